@@ -1,0 +1,459 @@
+#include "UsbSerialInterface.h"
+
+#include "Crc.h"
+#include "DiagnosticLog.h"
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
+namespace {
+
+constexpr int WRITE_TIMEOUT_MS = 5000;
+
+} // namespace
+
+UsbSerialInterface::UsbSerialInterface(QObject *parent)
+    : QObject(parent)
+    , replyTimer(new QTimer(this))
+{
+    replyTimer->setSingleShot(true);
+    replyTimer->setTimerType(Qt::PreciseTimer);
+    connect(replyTimer, &QTimer::timeout, this, &UsbSerialInterface::onTimeout);
+}
+
+// ---- opening and closing -------------------------------------------------------------------
+
+bool UsbSerialInterface::open(const QString &devicePath, RemovalCallback removal)
+{
+    return onLinkThread([&] {
+        if (serialPort && serialPort->isOpen())
+            return true;
+        DiagnosticLog::print(QStringLiteral("Port Open"));
+        const bool opened = openPort(devicePath);
+        if (opened)
+            onRemove = std::move(removal);
+        return opened;
+    });
+}
+
+bool UsbSerialInterface::reOpen(const QString &devicePath)
+{
+    return onLinkThread([&] {
+        DiagnosticLog::print(QStringLiteral("Port ReOpen"));
+        return openPort(devicePath);
+    });
+}
+
+bool UsbSerialInterface::openPort(const QString &devicePath)
+{
+    discardPort();
+    serialPort = new QSerialPort(devicePath, this);
+    connect(serialPort, &QSerialPort::readyRead, this, &UsbSerialInterface::onReadyRead);
+    connect(serialPort, &QSerialPort::errorOccurred, this, &UsbSerialInterface::onPortError);
+    serialPort->setBaudRate(normalBaudRate);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    // Whatever an earlier, interrupted frame left behind would spoil the next reply.
+    receiveBuffer.clear();
+    return serialPort->open(QIODevice::ReadWrite);
+}
+
+bool UsbSerialInterface::hasPort() const
+{
+    return onLinkThread([&] { return !serialPort.isNull(); });
+}
+
+bool UsbSerialInterface::isOpen() const
+{
+    return onLinkThread([&] { return serialPort && serialPort->isOpen(); });
+}
+
+void UsbSerialInterface::closePort()
+{
+    onLinkThread([&] {
+        if (serialPort && serialPort->isOpen())
+            serialPort->close();
+    });
+}
+
+void UsbSerialInterface::discardPort()
+{
+    if (!serialPort)
+        return;
+    // Closing a port that is not open would report an error of its own.
+    serialPort->disconnect(this);
+    if (serialPort->isOpen())
+        serialPort->close();
+    serialPort->deleteLater();
+    serialPort = nullptr;
+}
+
+void UsbSerialInterface::dropPort()
+{
+    onLinkThread([&] { discardPort(); });
+}
+
+bool UsbSerialInterface::setBaudRate(qint32 rate)
+{
+    return onLinkThread([&] { return serialPort && serialPort->setBaudRate(rate); });
+}
+
+void UsbSerialInterface::setOnRemove(RemovalCallback removal)
+{
+    onLinkThread([&] { onRemove = std::move(removal); });
+}
+
+void UsbSerialInterface::clearOnRemove()
+{
+    onLinkThread([&] { onRemove = nullptr; });
+}
+
+bool UsbSerialInterface::firmwareUpdating() const
+{
+    return onLinkThread([&] { return firmwareMode; });
+}
+
+void UsbSerialInterface::setFirmwareUpdating(bool on)
+{
+    onLinkThread([&] { firmwareMode = on; });
+}
+
+int UsbSerialInterface::waitType() const
+{
+    return onLinkThread([&] { return currentWaitType; });
+}
+
+void UsbSerialInterface::setWaitType(int type)
+{
+    onLinkThread([&] { currentWaitType = type; });
+}
+
+quint8 UsbSerialInterface::packetNumber() const
+{
+    return onLinkThread([&] { return lastPacketNumber; });
+}
+
+quint8 UsbSerialInterface::blockNumber() const
+{
+    return onLinkThread([&] { return lastBlockNumber; });
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+int UsbSerialInterface::send(const CommDataFormat &frame)
+{
+    return onLinkThread([&] {
+        if (!serialPort || !serialPort->isOpen())
+            return int(SEND_PORT_NOT_OPEN);
+        // Numbers run 1 .. 255 and wrap to 1; 0 is never sent.
+        const quint8 next = lastPacketNumber == 255 ? 1 : quint8(lastPacketNumber + 1);
+        sendBuffer = frame.encode(next);
+        if (!sendCommand()) {
+            sendBuffer.clear();
+            return int(SEND_WRITE_FAILED);
+        }
+        lastPacketNumber = next;
+        return int(SEND_OK);
+    });
+}
+
+int UsbSerialInterface::sendBlock(const QByteArray &data)
+{
+    return onLinkThread([&] {
+        if (!serialPort || !serialPort->isOpen())
+            return int(SEND_PORT_NOT_OPEN);
+        const quint8 number = lastBlockNumber == 255 ? 1 : quint8(lastBlockNumber + 1);
+        const quint16 crc = Crc::value(data);
+        sendBuffer.clear();
+        sendBuffer.reserve(data.size() + 5);
+        sendBuffer.append(char(STX));
+        sendBuffer.append(char(number));
+        sendBuffer.append(char(255 - number));
+        sendBuffer.append(data);
+        sendBuffer.append(char(crc >> 8));
+        sendBuffer.append(char(crc & 0xFF));
+        // The firmware is a secret: only the block's framing is shown, never its contents.
+        const QString shown = DiagnosticLog::hexText(QStringLiteral("Send Command "), sendBuffer.left(3))
+                              + QStringLiteral("(%1 bytes)").arg(sendBuffer.size());
+        if (!writeAndReport(shown)) {
+            sendBuffer.clear();
+            return int(SEND_WRITE_FAILED);
+        }
+        lastBlockNumber = number;
+        return int(SEND_OK);
+    });
+}
+
+int UsbSerialInterface::sendRaw(const QByteArray &bytes)
+{
+    return onLinkThread([&] {
+        if (!serialPort || !serialPort->isOpen())
+            return int(SEND_PORT_NOT_OPEN);
+        sendBuffer = bytes;
+        if (!sendCommand()) {
+            sendBuffer.clear();
+            return int(SEND_WRITE_FAILED);
+        }
+        return int(SEND_OK);
+    });
+}
+
+bool UsbSerialInterface::sendCommand()
+{
+    return writeAndReport(DiagnosticLog::hexText(QStringLiteral("Send Command "), sendBuffer));
+}
+
+bool UsbSerialInterface::writeAndReport(const QString &shown)
+{
+    DiagnosticLog::print(shown);
+    // A removal may have raced with the write: the port object is then gone.
+    QPointer<QSerialPort> port = serialPort;
+    if (!port)
+        return false;
+    if (port->write(sendBuffer) != sendBuffer.size())
+        return false;
+    port->flush();
+    // A device that went away while writing reports it through the error handler, which closes it.
+    if (!port || !port->isOpen())
+        return false;
+    if (port->bytesToWrite() > 0 && !port->waitForBytesWritten(WRITE_TIMEOUT_MS))
+        return false;
+    return port && port->isOpen();
+}
+
+// ---- waiting --------------------------------------------------------------------------------
+
+void UsbSerialInterface::waitResponse(Completion completion, int timeoutMs)
+{
+    onLinkThread([&] {
+        onReceive = std::move(completion);
+        replyTimer->start(timeoutMs);
+    });
+}
+
+UsbSerialInterface::Exchange UsbSerialInterface::armThenSend(Completion completion, int timeoutMs,
+                                                             const std::function<int()> &write)
+{
+    return onLinkThread([&] {
+        onReceive = std::move(completion);
+        replyTimer->start(timeoutMs);
+        Exchange exchange;
+        exchange.result = write();
+        if (exchange.result != SEND_OK)
+            exchange.takenBack = takePending();
+        return exchange;
+    });
+}
+
+UsbSerialInterface::Exchange UsbSerialInterface::sendAndWait(const CommDataFormat &frame,
+                                                             Completion completion, int timeoutMs)
+{
+    return armThenSend(std::move(completion), timeoutMs, [&] { return send(frame); });
+}
+
+UsbSerialInterface::Exchange UsbSerialInterface::sendBlockAndWait(const QByteArray &data,
+                                                                  Completion completion, int timeoutMs)
+{
+    return armThenSend(std::move(completion), timeoutMs, [&] { return sendBlock(data); });
+}
+
+UsbSerialInterface::Exchange UsbSerialInterface::sendRawAndWait(const QByteArray &bytes,
+                                                                Completion completion, int timeoutMs)
+{
+    return armThenSend(std::move(completion), timeoutMs, [&] { return sendRaw(bytes); });
+}
+
+UsbSerialInterface::Exchange UsbSerialInterface::enterFirmwareMode(const CommDataFormat &frame,
+                                                                   Completion completion, int timeoutMs)
+{
+    return armThenSend(std::move(completion), timeoutMs, [&] {
+        firmwareMode = true;
+        const int result = send(frame);
+        if (result != SEND_OK)
+            firmwareMode = false;
+        return result;
+    });
+}
+
+UsbSerialInterface::Completion UsbSerialInterface::takePending()
+{
+    replyTimer->stop();
+    Completion pending = std::move(onReceive);
+    onReceive = nullptr;
+    return pending;
+}
+
+void UsbSerialInterface::onTimeout()
+{
+    Completion pending = std::move(onReceive);
+    onReceive = nullptr;
+    // A frame cut short would otherwise swallow the next reply.
+    receiveBuffer.clear();
+    if (pending)
+        pending(false, QByteArray());
+    DiagnosticLog::print(QStringLiteral("recv timeout"));
+}
+
+// ---- receiving ------------------------------------------------------------------------------
+
+void UsbSerialInterface::onReadyRead()
+{
+    if (!serialPort)
+        return;
+    receiveBuffer.append(serialPort->readAll());
+    if (receiveBuffer.isEmpty())
+        return;
+    if (firmwareMode)
+        onReceivedControlBytes();
+    else
+        onReceivedFrameBytes();
+}
+
+void UsbSerialInterface::onReceivedFrameBytes()
+{
+    const qsizetype start = receiveBuffer.indexOf(char(CommDataFormat::START_MARKER));
+    if (start < 0) {
+        receiveBuffer.clear();
+        return;
+    }
+    receiveBuffer.remove(0, start);
+    if (receiveBuffer.size() < CommDataFormat::FRAME_MIN_SIZE
+        || receiveBuffer.size() < CommDataFormat::lengthField(receiveBuffer) + CommDataFormat::FRAME_OVERHEAD)
+        return;
+
+    const bool ok = checkResponse();
+    // One reply per wait: whatever followed the frame in this buffer goes with it.
+    receiveBuffer.clear();
+    Completion pending = takePending();
+    if (pending)
+        pending(ok, resData.data);
+}
+
+bool UsbSerialInterface::checkResponse()
+{
+    const auto fail = [](const char *line) {
+        DiagnosticLog::print(QLatin1String(line));
+        return false;
+    };
+    const QByteArray &buffer = receiveBuffer;
+    resData = CommDataFormat();
+    if (buffer.size() < CommDataFormat::FRAME_MIN_SIZE)
+        return fail("Error recv length");
+    if (quint8(buffer[0]) != CommDataFormat::START_MARKER)
+        return fail("Error start mark");
+
+    resData.packetNumber = quint8(buffer[CommDataFormat::OFFSET_PACKET_NUMBER]);
+    resData.destination = quint8(buffer[CommDataFormat::OFFSET_DESTINATION]);
+    const int length = CommDataFormat::lengthField(buffer);
+    resData.commandLength = {quint8(length & 0xFF), quint8(length >> 8)};
+    resData.funcNumber = quint8(buffer[CommDataFormat::OFFSET_FUNCTION]);
+
+    if (buffer.size() < length + CommDataFormat::FRAME_OVERHEAD)
+        return fail("Error length");
+    if (length < 1)
+        return fail("Error length zero");
+
+    resData.data = buffer.mid(CommDataFormat::OFFSET_DATA, length - 1);
+    resData.crc = {quint8(buffer[6 + length]), quint8(buffer[7 + length])};
+
+    if (quint8(buffer[8 + length]) != CommDataFormat::END_MARKER)
+        return fail("Error end mark");
+    if (resData.funcNumber == CommDataFormat::FUNC_ERROR && !resData.data.isEmpty()
+        && (quint8(resData.data[0]) & bitOverCurrent))
+        return fail("Error overcurrent");
+    if (sendBuffer.size() < CommDataFormat::FRAME_MIN_SIZE)
+        return fail("Error not adapter mode 1");
+    if (quint8(sendBuffer[0]) != CommDataFormat::START_MARKER)
+        return fail("Error not adapter mode 2");
+    if (resData.packetNumber != quint8(sendBuffer[CommDataFormat::OFFSET_PACKET_NUMBER]))
+        return fail("Error packet number");
+    if (resData.destination != quint8(sendBuffer[CommDataFormat::OFFSET_DESTINATION]))
+        return fail("Error destination");
+    if (resData.funcNumber != quint8(sendBuffer[CommDataFormat::OFFSET_FUNCTION]))
+        return fail("Error function number");
+    if (resData.funcNumber == CommDataFormat::FUNC_FIRMWARE_UPDATE)
+        return fail("Error update firmware");
+    const QByteArray crc = Crc::crc16(buffer.left(6 + length));
+    if (quint8(crc[0]) != resData.crc[0])
+        return fail("Error crc check 1");
+    if (quint8(crc[1]) != resData.crc[1])
+        return fail("Error crc check 2");
+
+    DiagnosticLog::hexDump(QStringLiteral("Recv Response "), buffer.left(length + CommDataFormat::FRAME_OVERHEAD));
+    return true;
+}
+
+void UsbSerialInterface::onReceivedControlBytes()
+{
+    std::optional<bool> result;
+    const quint8 first = quint8(receiveBuffer[0]);
+    switch (currentWaitType) {
+    case WAIT_NAK:
+        if (receiveBuffer.contains(char(NAK))) {
+            DiagnosticLog::print(QStringLiteral("receive nac"));
+            result = true;
+        }
+        break;
+    case WAIT_ACK:
+        if (receiveBuffer.contains(char(ACK))) {
+            DiagnosticLog::print(QStringLiteral("receive ack"));
+            result = true;
+        }
+        break;
+    default:
+        switch (first) {
+        case ACK: DiagnosticLog::print(QStringLiteral("receive ack")); result = true; break;
+        case NAK: DiagnosticLog::print(QStringLiteral("receive nak")); result = true; break;
+        case CRC_REQUEST: DiagnosticLog::print(QStringLiteral("receive 'C'")); result = true; break;
+        case CAN: DiagnosticLog::print(QStringLiteral("receive can")); result = false; break;
+        default: DiagnosticLog::print(QStringLiteral("receive any")); result = false; break;
+        }
+    }
+    const QByteArray received = receiveBuffer;
+    receiveBuffer.clear();
+    if (!result)
+        return; // the awaited byte may still come, or the time-out ends the wait
+    // The time-out is stopped before the completion starts the next step, which arms its own.
+    Completion pending = takePending();
+    if (pending)
+        pending(*result, received);
+}
+
+// ---- removal and errors ---------------------------------------------------------------------
+
+void UsbSerialInterface::onPortError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError)
+        return;
+    // A vanished USB device reports ResourceError; a pty whose peer closed reports ReadError at
+    // end of file, over and over until the port is closed.
+    if (error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && peerHungUp())) {
+        onPortRemoved();
+        return;
+    }
+    DiagnosticLog::print(QStringLiteral("Port Error"));
+}
+
+bool UsbSerialInterface::peerHungUp() const
+{
+#ifdef Q_OS_UNIX
+    if (!serialPort || !serialPort->isOpen())
+        return false;
+    pollfd descriptor{int(serialPort->handle()), POLLIN, 0};
+    return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLHUP | POLLERR));
+#else
+    return false;
+#endif
+}
+
+void UsbSerialInterface::onPortRemoved()
+{
+    DiagnosticLog::print(QStringLiteral("Port Removed From System"));
+    discardPort();
+    if (firmwareMode)
+        return;
+    // A request in flight is not touched: it ends by its time-out.
+    if (onRemove)
+        onRemove();
+}
