@@ -1,0 +1,160 @@
+// The firmware transfer steps of the request client. They do not take the request semaphore:
+// while an update runs, nothing else talks to the lens. Each step runs on the firmware worker and
+// is started from the completion of the step before it.
+#include "LensClient.h"
+
+#include "LensLink.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// Steps since the last firmware-update command; the first one waits long for the lens.
+std::atomic<int> firmwareStepCount{0};
+
+std::function<quint8()> &firmwareTypeProvider()
+{
+    static std::function<quint8()> provider;
+    return provider;
+}
+
+bool includesOs(UpdateMode mode, quint8 device)
+{
+    const auto &provider = firmwareTypeProvider();
+    return mode != UpdateMode::SAFEMODE && device == 0 && provider
+           && (provider() & LensClient::FM_INCLUDE_OS);
+}
+
+// A completion that lets only its first call through: on the restart path both a removal and the
+// stage's own answer or time-out may try to end it.
+LensClient::Completion once(LensClient::Completion completion)
+{
+    auto called = std::make_shared<std::atomic<bool>>(false);
+    return [called, completion = std::move(completion)](bool ok, const QByteArray &data) {
+        if (!called->exchange(true))
+            completion(ok, data);
+    };
+}
+
+constexpr int BAUD_SWITCH_PAUSE_MS = 10;
+constexpr int RESTART_CLOSE_PAUSE_MS = 500;
+constexpr int RESTART_COMMAND_PAUSE_MS = 100;
+
+} // namespace
+
+void LensClient::setFirmwareTypeProvider(std::function<quint8()> provider)
+{
+    firmwareTypeProvider() = std::move(provider);
+}
+
+void LensClient::updateFirmware(UpdateMode mode, quint8 device, quint8 area, Completion completion)
+{
+    const bool restarts = includesOs(mode, device);
+    if (restarts)
+        area = 2;
+    firmwareStepCount = 0;
+    CommDataFormat frame;
+    frame.makeFirmwareUpdateCommand(device, area);
+    LensLink::firmwareQueue().start([=, completion = std::move(completion)]() mutable {
+        beginFirmwareUpdate(frame, std::move(completion), restarts, device, area);
+    });
+}
+
+void LensClient::beginFirmwareUpdate(CommDataFormat frame, Completion completion, bool restartsIntoLoader,
+                                     quint8 device, quint8 area)
+{
+    if (!restartsIntoLoader) {
+        enterFirmwareMode(frame, std::move(completion));
+        return;
+    }
+    if (LensLink::usbSerialInterface().send(frame) != UsbSerialInterface::SEND_OK) {
+        completion(false, QByteArray());
+        return;
+    }
+    reconnectForOsUpdate(std::move(completion), device, area);
+}
+
+void LensClient::enterFirmwareMode(const CommDataFormat &frame, Completion completion)
+{
+    UsbSerialInterface &usb = LensLink::usbSerialInterface();
+    // The wait and firmware mode are on before the command goes out, so the loader's first byte
+    // cannot be missed, whatever rate it comes at.
+    auto exchange = usb.enterFirmwareMode(frame, std::move(completion), FIRMWARE_RESPONSE_TIMEOUT_MS);
+    if (exchange.takenBack) {
+        exchange.takenBack(false, QByteArray());
+        return;
+    }
+    QThread::msleep(BAUD_SWITCH_PAUSE_MS);
+    usb.setBaudRate(UsbSerialInterface::firmwareBaudRate);
+}
+
+void LensClient::reconnectForOsUpdate(Completion completion, quint8 device, quint8 area)
+{
+    // The lens restarts into its loader: its device goes away and comes back.
+    completion = once(std::move(completion));
+    QThread::msleep(RESTART_CLOSE_PAUSE_MS);
+    closePort();
+    QThread::msleep(RESTART_CLOSE_PAUSE_MS);
+    if (!connect([completion] { completion(false, QByteArray()); })) {
+        completion(false, QByteArray());
+        return;
+    }
+    CommDataFormat connectCommand;
+    connectCommand.makeConnectCommand();
+    auto exchange = LensLink::usbSerialInterface().sendAndWait(
+        connectCommand,
+        [=](bool ok, const QByteArray &data) {
+            LensLink::firmwareQueue().start([=] { restartFirmwareUpdate(ok, data, completion, device, area); });
+        },
+        RESPONSE_TIMEOUT_MS);
+    if (exchange.takenBack)
+        completion(false, QByteArray());
+}
+
+void LensClient::restartFirmwareUpdate(bool ok, const QByteArray &data, Completion completion,
+                                       quint8 device, quint8 area)
+{
+    if (!ok) {
+        completion(false, data);
+        return;
+    }
+    QThread::msleep(RESTART_COMMAND_PAUSE_MS);
+    CommDataFormat frame;
+    frame.makeFirmwareUpdateCommand(device, area);
+    enterFirmwareMode(frame, std::move(completion));
+}
+
+void LensClient::sendFirmwareBlock(const QByteArray &block, Completion completion)
+{
+    sendFirmwareData(FrmupSendReceiveMode::firmup, block, std::move(completion));
+}
+
+void LensClient::sendFirmwareData(FrmupSendReceiveMode mode, const QByteArray &bytes, Completion completion)
+{
+    LensLink::firmwareQueue().start([=, completion = std::move(completion)]() mutable {
+        sendFirmwareDataWorker(mode, bytes, std::move(completion));
+    });
+}
+
+void LensClient::sendFirmwareDataWorker(FrmupSendReceiveMode mode, const QByteArray &bytes, Completion completion)
+{
+    UsbSerialInterface &usb = LensLink::usbSerialInterface();
+    const int timeoutMs = firmwareStepCount++ == 0 ? FIRMWARE_RESPONSE_TIMEOUT_MS : RESPONSE_TIMEOUT_MS;
+    if (mode == FrmupSendReceiveMode::firmup) {
+        auto exchange = usb.sendBlockAndWait(bytes, std::move(completion), timeoutMs);
+        if (exchange.takenBack)
+            exchange.takenBack(false, QByteArray());
+        return;
+    }
+    usb.setWaitType(mode == FrmupSendReceiveMode::eot1 ? UsbSerialInterface::WAIT_NAK : UsbSerialInterface::WAIT_ACK);
+    Completion done = [&usb, completion = std::move(completion)](bool ok, const QByteArray &data) {
+        usb.setWaitType(UsbSerialInterface::WAIT_ANY);
+        completion(ok, data);
+    };
+    auto exchange = usb.sendRawAndWait(bytes, std::move(done), timeoutMs);
+    if (exchange.takenBack)
+        exchange.takenBack(false, QByteArray());
+}
