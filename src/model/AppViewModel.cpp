@@ -1,0 +1,633 @@
+#include "AppViewModel.h"
+
+#include "BasicInfoViewModel.h"
+#include "ContentServer.h"
+#include "DiagnosticLog.h"
+#include "LensClient.h"
+#include "LensLink.h"
+#include "LensSettingViewModel.h"
+#include "LocalizedText.h"
+#include "MessageViewModel.h"
+#include "ProductInfoFileModel.h"
+#include "SettingsFile.h"
+#include "UtilityInfoFileModel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSettings>
+#include <QTimer>
+
+using ConnectStates::ConnectMode;
+using ConnectStates::ConnectState;
+using MenuIds::MenuId;
+
+namespace {
+
+QByteArray withoutStatusHeader(const QByteArray &data)
+{
+    return data.mid(qMin<qsizetype>(data.size(), CommDataFormat::DATA_HEADER_SIZE));
+}
+
+CommDataFormat readCommand(bool settingsImage, quint8 addressHigh)
+{
+    CommDataFormat frame;
+    frame.makeReadCommand(settingsImage, addressHigh, 0x00, 0);
+    return frame;
+}
+
+// A read or write completion passed through the lens's status rule.
+LensClient::Completion checkingStatus(LensClient::Completion completion)
+{
+    return [completion = std::move(completion)](bool ok, const QByteArray &data) {
+        LensClient::checkResponseStatus(ok, data, completion);
+    };
+}
+
+} // namespace
+
+AppViewModel::AppViewModel(QObject *parent)
+    : QObject(parent)
+{
+    // The item models look their labels up once, when they are made.
+    LocalizedText::install();
+    basicInfo_ = new BasicInfoViewModel(this);
+    buttonItem = new ButtonItemModel(*basicInfo_, this);
+    ringItem = new RingItemModel(*basicInfo_, this);
+    adjustItem = new AdjustItemModel(*basicInfo_, this);
+    isSafemode = false;
+    lensSetting = new LensSettingViewModel(this);
+    utilityFile = new UtilityInfoFileModel(this);
+    lensFile = new ProductInfoFileModel(this);
+    firmwareUpdate = new FirmwareUpdateModel(*this, this);
+    messages = new MessageViewModel(this);
+    labels = std::make_unique<SettingLabels>(*basicInfo_, *lensSetting, *buttonItem);
+    appName = QCoreApplication::applicationName();
+    appVersion = QCoreApplication::applicationVersion();
+
+    connect(this, &AppViewModel::selected_menuChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::show_menuChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::lockChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::connect_stateChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::is_newChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::footer_messageChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::is_safemodeChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::download_progressChanged, this, &AppViewModel::objectWillChange);
+    connect(this, &AppViewModel::download_stateChanged, this, &AppViewModel::objectWillChange);
+    forwardChanges(lensSetting);
+    forwardChanges(messages);
+
+    utilityFile->setOnComplete([this](bool success) { onUtilityInfoLoaded(success); });
+    utilityFile->requestInfo(ContentServer::utilityInfoAddress());
+
+    basicInfo_->setOwner(this);
+    lensSetting->setOwner(this);
+    connect(basicInfo_, &BasicInfoViewModel::firmwareTypeChanged, this,
+            [this] { firmwareType = basicInfo_->firmwareType(); });
+    LensClient::setFirmwareTypeProvider([this] { return quint8(firmwareType.load()); });
+}
+
+AppViewModel::~AppViewModel()
+{
+    LensClient::setFirmwareTypeProvider({});
+}
+
+AppViewModel &AppViewModel::shared()
+{
+    static AppViewModel *instance = new AppViewModel(QCoreApplication::instance());
+    return *instance;
+}
+
+void AppViewModel::forwardChanges(QObject *model)
+{
+    const QMetaMethod forward = QMetaMethod::fromSignal(&AppViewModel::objectWillChange);
+    const QMetaObject *meta = model->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal())
+            connect(model, property.notifySignal(), this, forward);
+    }
+}
+
+// ---- published state ------------------------------------------------------------------------
+
+void AppViewModel::setSelected_menu(MenuId menu)
+{
+    if (selectedMenu == menu)
+        return;
+    selectedMenu = menu;
+    emit selected_menuChanged();
+}
+
+void AppViewModel::setShow_menu(bool show)
+{
+    if (showMenu == show)
+        return;
+    showMenu = show;
+    emit show_menuChanged();
+}
+
+void AppViewModel::setLock(bool on)
+{
+    if (locked == on)
+        return;
+    locked = on;
+    emit lockChanged();
+}
+
+void AppViewModel::setConnect_state(ConnectState state)
+{
+    if (connectState != state) {
+        connectState = state;
+        emit connect_stateChanged();
+    }
+    onConnectStateAssigned();
+}
+
+void AppViewModel::onConnectStateAssigned()
+{
+    if (connectState != ConnectState::NOT_CONNECT)
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        setFooterMessage(QString());
+        setSafemode(false);
+    }, Qt::QueuedConnection);
+    LensClient::closePort();
+}
+
+void AppViewModel::setFooterMessage(const QString &text)
+{
+    if (footerMessage == text)
+        return;
+    footerMessage = text;
+    emit footer_messageChanged();
+}
+
+void AppViewModel::setSafemode(bool on)
+{
+    if (isSafemode == on)
+        return;
+    isSafemode = on;
+    emit is_safemodeChanged();
+}
+
+void AppViewModel::setDownloadProgress(float progress)
+{
+    if (downloadProgress == progress)
+        return;
+    downloadProgress = progress;
+    emit download_progressChanged();
+}
+
+void AppViewModel::setDownloadState(UpdateStates::UpdateState state)
+{
+    if (downloadState_ == state)
+        return;
+    downloadState_ = state;
+    emit download_stateChanged();
+}
+
+bool AppViewModel::visibleAFCustomize() const
+{
+    return QSettings().value(QStringLiteral("visibleAFCustomize"), false).toBool();
+}
+
+bool AppViewModel::autoConnectTimerActive() const
+{
+    return auto_connect_timer && auto_connect_timer->isActive();
+}
+
+// ---- version checks -------------------------------------------------------------------------
+
+void AppViewModel::onUtilityInfoLoaded(bool success)
+{
+    QMetaObject::invokeMethod(this, [this, success] {
+        const auto check = utilityFile->checkVersion(success, appVersion);
+        if (isNew != check.isNew) {
+            isNew = check.isNew;
+            emit is_newChanged();
+        }
+        setFooterMessage(check.footerMessage);
+    }, Qt::QueuedConnection);
+}
+
+void AppViewModel::requestProductInfo(const QString &modelName, const QString &mountSuffix,
+                                       LensInfoCompletion completion)
+{
+    lensFile->setOnComplete([this, completion = std::move(completion)](bool success) {
+        completion(success, lensFile->version(), lensFile->displayNewVersion());
+    });
+    lensFile->requestInfo(ContentServer::lensInfoAddress(modelName, mountSuffix));
+}
+
+// ---- connecting and reading -----------------------------------------------------------------
+
+std::function<void(bool, const QByteArray &)>
+AppViewModel::onGuiThread(std::function<void(bool, const QByteArray &)> work)
+{
+    return [this, work = std::move(work)](bool ok, const QByteArray &data) {
+        QMetaObject::invokeMethod(this, [work, ok, data] { work(ok, data); }, Qt::QueuedConnection);
+    };
+}
+
+void AppViewModel::connectLens(bool customize)
+{
+    setConnect_state(ConnectState::CONNECTING);
+    mode = customize ? ConnectMode::customize : ConnectMode::firmwareUpdate;
+    connectBody = false;
+    setSafemode(false);
+    DiagnosticLog::print(QStringLiteral("connectLens"));
+    if (!LensClient::connect([this] { onLensRemoved(); })) {
+        showConnectError();
+        return;
+    }
+    CommDataFormat frame;
+    frame.makeConnectCommand();
+    LensClient::request(frame, onGuiThread([this](bool ok, const QByteArray &data) { onConnectReply(ok, data); }));
+}
+
+void AppViewModel::onConnectReply(bool ok, const QByteArray &data)
+{
+    const int status = ok && !data.isEmpty() ? quint8(data[0]) : -1;
+    switch (status) {
+    case CommDataFormat::CONNECT_FIRMUP_REQUEST:
+        DiagnosticLog::print(QStringLiteral("  and firmup request from lens."));
+        setSafemode(true);
+        readBasicInfo([this](bool readOk, const QByteArray &block) { requestLensInfoFile(readOk, block); });
+        break;
+    case CommDataFormat::CONNECT_WITH_BODY:
+        DiagnosticLog::print(QStringLiteral("  with body."));
+        readBasicInfo([this](bool readOk, const QByteArray &block) { onBasicInfoRead(readOk, block, true); });
+        connectBody = true;
+        break;
+    case CommDataFormat::CONNECT_LENS_ONLY:
+        DiagnosticLog::print(QStringLiteral("  without body."));
+        readBasicInfo([this](bool readOk, const QByteArray &block) { onBasicInfoRead(readOk, block, true); });
+        break;
+    default:
+        DiagnosticLog::print(QStringLiteral("  but error."));
+        showConnectError();
+    }
+}
+
+void AppViewModel::readBasicInfo(std::function<void(bool, const QByteArray &)> next)
+{
+    LensClient::request(readCommand(false, 0x00), checkingStatus(onGuiThread(std::move(next))));
+}
+
+void AppViewModel::onBasicInfoRead(bool ok, const QByteArray &data, bool closePortOnFailure)
+{
+    if (!ok) {
+        showLensReadError(data);
+        if (closePortOnFailure)
+            LensClient::closePort();
+        return;
+    }
+    basicInfo_->setRom(withoutStatusHeader(data));
+    basicInfo_->updateBasicInfo();
+    readE2PBlock(0, QByteArray(), closePortOnFailure);
+    buttonItem->setMountType(basicInfo_->mountType());
+}
+
+void AppViewModel::readE2PBlock(int block, const QByteArray &collected, bool closePortOnFailure)
+{
+    LensClient::request(readCommand(true, quint8(block)),
+                        checkingStatus(onGuiThread([=, this](bool ok, const QByteArray &data) {
+                            onE2PBlockRead(ok, data, block, collected, closePortOnFailure);
+                        })));
+}
+
+void AppViewModel::onE2PBlockRead(bool ok, const QByteArray &data, int block, const QByteArray &collected,
+                                  bool closePortOnFailure)
+{
+    const QByteArray payload = withoutStatusHeader(data);
+    // A block of any other size would leave the previous lens's values on the screens.
+    if (!ok || payload.size() != E2P_BLOCK_SIZE) {
+        showLensReadError(data);
+        if (closePortOnFailure)
+            LensClient::closePort();
+        return;
+    }
+    if (block == 0) {
+        readE2PBlock(1, payload, closePortOnFailure);
+        return;
+    }
+    setConnect_state(ConnectState::CONNECT_COMPLETE);
+    lensSetting->setE2P(collected + payload);
+    lensSetting->applyE2P();
+    if (mode == ConnectMode::customize) {
+        setSelected_menu(basicInfo_->initialMenu());
+    } else {
+        setSelected_menu(MenuId::FIRMWARE_INFO);
+        mode = ConnectMode::customize;
+    }
+}
+
+void AppViewModel::showLensReadError(const QByteArray &data)
+{
+    const bool cameraError = !data.isEmpty() && quint8(data[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR;
+    messages->showMessage(cameraError ? QStringLiteral("Connect_CameraConnectionStatusError")
+                                      : QStringLiteral("Home_LensSettingLoadError"),
+                          [this] { resetAfterReadError(); });
+}
+
+void AppViewModel::resetAfterReadError()
+{
+    setConnect_state(ConnectState::NOT_CONNECT);
+    setSelected_menu(MenuId::CONNECT);
+}
+
+void AppViewModel::showConnectError()
+{
+    LensClient::closePort();
+    messages->showMessage(QStringLiteral("Connect_LensConnectError"), [this] { resetAfterConnectError(); });
+}
+
+void AppViewModel::resetAfterConnectError()
+{
+    setConnect_state(ConnectState::NOT_CONNECT);
+}
+
+// ---- settings file and return to defaults ---------------------------------------------------
+
+void AppViewModel::exportSettings()
+{
+    LensClient::request(readCommand(true, 0), checkingStatus([this](bool ok, const QByteArray &data) {
+        onExportBlockRead(ok, data, false, QByteArray());
+    }));
+}
+
+void AppViewModel::onExportBlockRead(bool ok, const QByteArray &data, bool last, const QByteArray &collected)
+{
+    if (!ok) {
+        messages->showMessage(QStringLiteral("Home_SettingOutputError"), {});
+        return;
+    }
+    const QByteArray bytes = collected + withoutStatusHeader(data);
+    if (!last) {
+        LensClient::request(readCommand(true, 1), checkingStatus([this, bytes](bool readOk, const QByteArray &block) {
+            onExportBlockRead(readOk, block, true, bytes);
+        }));
+        return;
+    }
+    saveSettingsFile(bytes);
+}
+
+void AppViewModel::saveSettingsFile(const QByteArray &collected)
+{
+    QMetaObject::invokeMethod(this, [this, collected] { writeSettingsFile(collected); }, Qt::QueuedConnection);
+}
+
+void AppViewModel::writeSettingsFile(const QByteArray &collected)
+{
+    if (!filePanels)
+        return;
+    filePanels->chooseFileToSave(SettingsFile::proposedName(basicInfo_->modelName()), [this, collected](const QString &path) {
+        if (path.isEmpty())
+            return;
+        const QByteArray file = SettingsFile::build(basicInfo_->makeSettingsFileHeader(), collected);
+        if (file.isEmpty()) {
+            messages->showMessage(QStringLiteral("Home_SettingOutputError"), {});
+            return;
+        }
+        // Written aside and moved into place: a failed write never leaves a damaged file behind.
+        QSaveFile out(path);
+        const bool saved = out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit();
+        messages->showMessage(saved ? QStringLiteral("Home_SettingOutputEnd") : QStringLiteral("Home_FileSaveError"), {});
+    });
+}
+
+void AppViewModel::loadSettingsFile()
+{
+    QMetaObject::invokeMethod(this, [this] { readSettingsFile(); }, Qt::QueuedConnection);
+}
+
+void AppViewModel::readSettingsFile()
+{
+    if (!filePanels)
+        return;
+    filePanels->chooseFileToOpen([this](const QString &path) {
+        if (path.isEmpty())
+            return;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
+            return;
+        }
+        // Never more than one byte past a settings file, whatever the user picked.
+        const QByteArray file = in.size() == SettingsFile::FILE_SIZE ? in.read(SettingsFile::FILE_SIZE + 1) : QByteArray();
+        const auto image = SettingsFile::imageFor(file, basicInfo_->rom());
+        if (!image) {
+            messages->showMessage(QStringLiteral("Home_FileIllegal"), {});
+            return;
+        }
+        writeSettingsBlocks(*image);
+    });
+}
+
+void AppViewModel::writeSettingsBlocks(const QByteArray &image)
+{
+    // The second block goes out only once the first is known to be written.
+    QThreadPool::globalInstance()->start([this, image] {
+        QSemaphore loadSemaphore;
+        int written = 0;
+        for (int block = 0; block < E2P_BLOCK_MAX_COUNT && written == block; ++block) {
+            CommDataFormat write;
+            write.makeWriteCommand(true, quint8(block), 0x00, 0, image.mid(block * E2P_BLOCK_SIZE, E2P_BLOCK_SIZE));
+            bool ok = false;
+            LensClient::request(write, checkingStatus([&](bool result, const QByteArray &) {
+                ok = result;
+                loadSemaphore.release();
+            }));
+            loadSemaphore.acquire();
+            if (ok)
+                ++written;
+        }
+        QMetaObject::invokeMethod(this, [this, written] { onSettingsWritten(written); }, Qt::QueuedConnection);
+    });
+}
+
+void AppViewModel::onSettingsWritten(int blocksWritten)
+{
+    if (blocksWritten == E2P_BLOCK_MAX_COUNT) {
+        messages->showMessage(QStringLiteral("Home_SettingInputEnd"), [this] { reloadLensInfo(); });
+        return;
+    }
+    // With block 0 written and block 1 not, the lens holds neither image: show what it holds now.
+    messages->showMessage(QStringLiteral("Home_SettingInputError"), [this, blocksWritten] {
+        if (blocksWritten > 0)
+            reloadLensInfo();
+    });
+}
+
+void AppViewModel::confirmReturnToDefault()
+{
+    messages->showYesNoMessage(LocalizedText::text(QStringLiteral("Home_SettingReturnQuestion")),
+                               [this] { sendReturnToDefault(); }, {});
+}
+
+void AppViewModel::sendReturnToDefault()
+{
+    CommDataFormat frame;
+    frame.makeReturnToDefaultCommand();
+    LensClient::request(frame, checkingStatus(onGuiThread([this](bool ok, const QByteArray &) { onReturnToDefault(ok); })));
+}
+
+void AppViewModel::onReturnToDefault(bool ok)
+{
+    if (ok) {
+        messages->showMessage(QStringLiteral("Home_SettingReturnEnd"), [this] { reloadLensInfo(); });
+        return;
+    }
+    if (LensLink::usbSerialInterface().isOpen())
+        messages->showMessage(QStringLiteral("Home_SettingReturnError"), {});
+}
+
+void AppViewModel::reloadLensInfo()
+{
+    readBasicInfo([this](bool ok, const QByteArray &data) { onBasicInfoRead(ok, data, false); });
+}
+
+// ---- safe mode ------------------------------------------------------------------------------
+
+void AppViewModel::requestLensInfoFile(bool ok, const QByteArray &data)
+{
+    const QByteArray payload = withoutStatusHeader(data);
+    if (!ok || payload.size() < SAFEMODE_NAME_OFFSET + SAFEMODE_NAME_LENGTH) {
+        showLensReadError(data);
+        return;
+    }
+    const QByteArray nameField = payload.mid(SAFEMODE_NAME_OFFSET, SAFEMODE_NAME_LENGTH);
+    const qsizetype nameEnd = nameField.indexOf('\0');
+    const QString modelName = QString::fromLatin1(nameEnd < 0 ? nameField : nameField.left(nameEnd));
+    const auto mount = MountTypes::mountTypeFromRaw(quint8(payload[SAFEMODE_MOUNT_OFFSET]));
+    const QString suffix = MountTypes::lensInfoFileSuffix(mount.value_or(MountTypes::MountType::SonyE));
+    // A reader of its own: the shared one belongs to the normal lens check.
+    auto *reader = new ProductInfoFileModel(this);
+    reader->setOnComplete([this, reader](bool success) { onLensInfoLoaded(success, reader); });
+    reader->requestInfo(ContentServer::lensInfoAddress(modelName, suffix));
+}
+
+void AppViewModel::onLensInfoLoaded(bool success, ProductInfoFileModel *reader)
+{
+    QMetaObject::invokeMethod(this, [=, this] { confirmSafeModeUpdate(success, reader); }, Qt::QueuedConnection);
+}
+
+void AppViewModel::confirmSafeModeUpdate(bool success, ProductInfoFileModel *reader)
+{
+    if (!success) {
+        reader->deleteLater();
+        messages->showMessage(QStringLiteral("Common_NetworkError"), [this] { resetAfterConnectError(); });
+        return;
+    }
+    setShow_menu(false);
+    messages->showMessage(QStringLiteral("Common_UpdateConfirm"), [this, reader] {
+        startSafeModeUpdate(reader->firmwareFileName(), reader->descriptionKey());
+        reader->deleteLater();
+    });
+}
+
+void AppViewModel::startSafeModeUpdate(const QString &firmwareFileName, const QString &descriptionKey)
+{
+    setConnect_state(ConnectState::CONNECT_COMPLETE);
+    setSelected_menu(MenuId::FIRMWARE_INFO);
+    firmwareUpdate->startUpdate(UpdateMode::SAFEMODE, ContentServer::firmwareAddress(firmwareFileName),
+                                descriptionKey,
+                                [this](float progress, UpdateStates::UpdateState state) {
+                                    onSafeModeUpdateState(progress, state);
+                                });
+}
+
+void AppViewModel::onSafeModeUpdateState(float, UpdateStates::UpdateState state)
+{
+    using UpdateStates::UpdateState;
+    if (state != UpdateState::NetworkError && state != UpdateState::Error)
+        return;
+    setShow_menu(true);
+    messages->showMessage(state == UpdateState::NetworkError ? QStringLiteral("Firmware_DownLoadError")
+                                                             : QStringLiteral("Firmware_UpdateError"),
+                          [this] { resetAfterUpdateError(); });
+}
+
+void AppViewModel::resetAfterUpdateError()
+{
+    setConnect_state(ConnectState::NOT_CONNECT);
+    setSelected_menu(MenuId::CONNECT);
+    setDownloadState(UpdateStates::UpdateState::Idle);
+    setDownloadProgress(0);
+    if (const auto progressChanged = firmwareUpdate->progressChanged())
+        progressChanged(0.0f, UpdateStates::UpdateState::Idle);
+}
+
+// ---- removal and reconnection ---------------------------------------------------------------
+
+void AppViewModel::onLensRemoved()
+{
+    // Reported on the link thread; everything that follows belongs to the GUI thread.
+    QMetaObject::invokeMethod(this, [this] { onLensRemovedOnGuiThread(); }, Qt::QueuedConnection);
+}
+
+void AppViewModel::onLensRemovedOnGuiThread()
+{
+    DiagnosticLog::print(QStringLiteral("detect detach."));
+    if (basicInfo_->firmwareType() & BasicInfoViewModel::FM_APPLY_TIMING) {
+        startAutoConnectTimer();
+        return;
+    }
+    if (!connectBody) {
+        closePortAndShowRemoval();
+        return;
+    }
+    // A body may hand the lens's device back at once; give it a moment without freezing the window.
+    QTimer::singleShot(BODY_REOPEN_DELAY_MS, this, [this] {
+        if (!LensClient::connect([this] { onLensRemoved(); })) {
+            startAutoConnectTimer();
+            return;
+        }
+        closePortAndShowRemoval();
+    });
+}
+
+void AppViewModel::closePortAndShowRemoval()
+{
+    LensClient::closePort();
+    messages->showMessage(QStringLiteral("Common_LensRemovalMessage"), [this] { resetAfterRemoval(); });
+}
+
+void AppViewModel::resetAfterRemoval()
+{
+    setConnect_state(ConnectState::NOT_CONNECT);
+    setSelected_menu(MenuId::CONNECT);
+    setDownloadState(UpdateStates::UpdateState::Idle);
+    setShow_menu(true);
+}
+
+void AppViewModel::startAutoConnectTimer()
+{
+    if (auto_connect_timer)
+        auto_connect_timer->stop();
+    else {
+        auto_connect_timer = new QTimer(this);
+        connect(auto_connect_timer, &QTimer::timeout, this, &AppViewModel::autoConnectTimer);
+    }
+    auto_connect_timer->start(AUTO_CONNECT_INTERVAL_MS);
+}
+
+void AppViewModel::autoConnectTimer()
+{
+    DiagnosticLog::print(QStringLiteral("try connect"));
+    if (connectState == ConnectState::NOT_CONNECT) {
+        DiagnosticLog::print(QStringLiteral("try connect end!"));
+        auto_connect_timer->stop();
+        return;
+    }
+    if (LensClient::connect([this] { onLensRemoved(); })) {
+        DiagnosticLog::print(QStringLiteral("connectLens"));
+        auto_connect_timer->stop();
+        DiagnosticLog::print(QStringLiteral("connected!! stop timer."));
+    }
+}

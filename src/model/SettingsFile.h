@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The settings file: a 16-byte header naming the lens model and firmware, the 512-byte settings
+// image, and the CRC-16/XMODEM of both, low byte first.
+//   0..7   the lens's model-name field (basic information bytes 16..23, as stored)
+//   8, 9   firmware version minor, major
+//   10..15 zero
+//   16..527 the settings image, block 0 then block 1
+//   528, 529 CRC of bytes 0..527
+class SettingsFile
+{
+public:
+    static constexpr int HEADER_SIZE = 16;
+    static constexpr int BODY_SIZE = 512;
+    static constexpr int FOOTER_SIZE = 2;
+    static constexpr int FILE_SIZE = HEADER_SIZE + BODY_SIZE + FOOTER_SIZE;
+    static constexpr int MODEL_NAME_SIZE = 8;
+    static constexpr int MODEL_NAME_OFFSET = 16; // in the basic information
+    static constexpr const char *EXTENSION = "vdat";
+
+    SettingsFile() = delete;
+
+    // The file for `header` and `image`; empty unless both have their sizes.
+    static QByteArray build(const QByteArray &header, const QByteArray &image);
+    // The image of `file` when it is a settings file of the lens whose basic information is `rom`.
+    static std::optional<QByteArray> imageFor(const QByteArray &file, const QByteArray &rom);
+    // The name proposed for an export: the model name with "_export", fit to be a file name.
+    static QString proposedName(const QString &modelName);
+};

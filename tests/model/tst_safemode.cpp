@@ -1,0 +1,167 @@
+// A lens that asks for a firmware update when it connects, end to end: the simulated lens over a
+// pty, its information file and firmware on a content server on 127.0.0.1.
+#include "AppViewModel.h"
+#include "BasicInfoBlockBuilder.h"
+#include "DiagnosticCapture.h"
+#include "FirmwarePacker.h"
+#include "LensLink.h"
+#include "SimulatedLink.h"
+#include "TestContentServer.h"
+
+#include <QTest>
+#include <memory>
+
+using ConnectStates::ConnectState;
+using MenuIds::MenuId;
+using UpdateStates::UpdateState;
+using Status = TestContentServer::Status;
+
+namespace {
+
+const QString PASS_PHRASE = QStringLiteral("QuietHarborLanternsXY");
+const QString KEY = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899AABBCCDDEEFF");
+
+QByteArray data(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 3 + seed);
+    return bytes;
+}
+
+QByteArray infoFile(const QString &firmwareFileName)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Info><Version>02.00</Version>"
+                          "<DescriptionKey>%1</DescriptionKey><FirmwareFileName>%2</FirmwareFileName></Info>")
+        .arg(KEY, firmwareFileName)
+        .toUtf8();
+}
+
+} // namespace
+
+class TestSafeMode : public QObject
+{
+    Q_OBJECT
+private:
+    TestContentServer server;
+    std::unique_ptr<SimulatedLink> link;
+    std::unique_ptr<AppViewModel> app;
+
+    QString shownMessage() const
+    {
+        return app->message()->show_message() ? app->message()->message() : QString();
+    }
+    bool waitForMessage(const QString &key, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] { return shownMessage() == key; }, timeoutMs);
+    }
+    void connectLens(const QByteArray &basicInfo)
+    {
+        link->lens().setBasicInfo(basicInfo);
+        app->connectLens(true);
+    }
+    void expectResetToConnectionPage()
+    {
+        QVERIFY(QTest::qWaitFor([&] { return app->connect_state() == ConnectState::NOT_CONNECT; }, 2000));
+        QCOMPARE(app->selected_menu(), MenuId::CONNECT);
+        QVERIFY(app->show_menu());
+        QVERIFY(QTest::qWaitFor([&] { return !app->is_safemode(); }, 1000));
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.start());
+        qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
+        qputenv("VARNELO_FIRMWARE_PASSPHRASE", PASS_PHRASE.toUtf8());
+    }
+    void init()
+    {
+        server.clear();
+        link = std::make_unique<SimulatedLink>();
+        link->lens().setConnectStatus(3);
+        app = std::make_unique<AppViewModel>();
+    }
+    void cleanup()
+    {
+        app.reset();
+        link.reset();
+    }
+
+    void onlyTheSystemImageIsSentAfterTheUserAgrees()
+    {
+        const QByteArray system = data(3000, 1);
+        const auto file = FirmwarePacker::pack({FirmwareImage{1, 0, 0x0200, data(2048, 2), {}, {}},
+                                                FirmwareImage{0, 0, 0x0200, system, {}, {}}},
+                                               KEY, PASS_PHRASE);
+        QVERIFY(file);
+        server.serve("/varnelo/lens/VL50RF.xml", Status::Ok, infoFile("VL50_200.bin"));
+        server.serve("/varnelo/lens/VL50_200.bin", Status::Ok, *file);
+        connectLens(BasicInfoBlockBuilder().modelName("VL50").mount(1).firmwareType(0x02).build());
+
+        QVERIFY(waitForMessage("Common_UpdateConfirm"));
+        QVERIFY(!app->show_menu());
+        QCOMPARE(app->connect_state(), ConnectState::CONNECTING);
+        QCOMPARE(app->selected_menu(), MenuId::CONNECT);
+        app->message()->answerOk();
+        QVERIFY(QTest::qWaitFor([&] { return app->download_state() == UpdateState::Complete; }, 10000));
+        QCOMPARE(app->connect_state(), ConnectState::CONNECT_COMPLETE);
+        QCOMPARE(app->selected_menu(), MenuId::FIRMWARE_INFO);
+        const auto images = link->lens().firmwareImages();
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(int(images[0].device), 0);
+        QCOMPARE(int(images[0].area), 0); // never area 2 in safe mode, whatever the firmware type
+        QCOMPARE(images[0].data.left(system.size()), system);
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
+    }
+
+    void informationFileNotFetched()
+    {
+        server.serve("/varnelo/lens/VL50SE.xml", Status::InternalServerError, QByteArray());
+        connectLens(BasicInfoBlockBuilder().modelName("VL50").build());
+        QVERIFY(waitForMessage("Common_NetworkError"));
+        app->message()->answerOk();
+        expectResetToConnectionPage();
+    }
+
+    void noInformationFileEndsInAnUpdateError()
+    {
+        // A 404 counts as read: nothing names a firmware file, so the update cannot start.
+        connectLens(BasicInfoBlockBuilder().modelName("VL50").build());
+        QVERIFY(waitForMessage("Common_UpdateConfirm"));
+        app->message()->answerOk();
+        QVERIFY(waitForMessage("Firmware_UpdateError"));
+        QVERIFY(app->show_menu());
+        app->message()->answerOk();
+        expectResetToConnectionPage();
+        QCOMPARE(app->download_state(), UpdateState::Idle);
+        QCOMPARE(app->download_progress(), 0.0f);
+        QVERIFY(link->lens().firmwareImages().isEmpty());
+    }
+
+    void informationFileAddressFromTheRawBlock_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("empty name") << QByteArray() << 0 << "/varnelo/lens/SE.xml";
+        QTest::newRow("eight characters") << QByteArray("ABCDEFGH") << 2 << "/varnelo/lens/ABCDEFGHZ.xml";
+        QTest::newRow("Fuji X") << QByteArray("VL23") << 3 << "/varnelo/lens/VL23X.xml";
+        QTest::newRow("mount 4") << QByteArray("VL23") << 4 << "/varnelo/lens/VL23SE.xml";
+        QTest::newRow("mount 255") << QByteArray("VL23") << 255 << "/varnelo/lens/VL23SE.xml";
+    }
+    void informationFileAddressFromTheRawBlock()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, mount);
+        QFETCH(QString, path);
+        connectLens(BasicInfoBlockBuilder().modelName(name).mount(quint8(mount)).build());
+        QVERIFY(waitForMessage("Common_UpdateConfirm"));
+        QVERIFY(server.requestedPaths().contains(path));
+        QVERIFY(app->is_safemode());
+    }
+};
+
+QTEST_MAIN(TestSafeMode)
+#include "tst_safemode.moc"

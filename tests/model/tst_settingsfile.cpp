@@ -1,0 +1,340 @@
+// Settings file export and import, and the return to the lens's defaults, end to end against the
+// simulated lens over a pty, with real files in a temporary folder.
+#include "AppViewModel.h"
+#include "BasicInfoBlockBuilder.h"
+#include "Crc.h"
+#include "FilePanels.h"
+#include "LensLink.h"
+#include "SettingsImageBuilder.h"
+#include "SimulatedLink.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using ConnectStates::ConnectState;
+using Fault = LensSimulator::Fault;
+
+namespace {
+
+// Answers the panels with the paths a test sets; remembers what they proposed.
+class ScriptedPanels : public FilePanels
+{
+public:
+    QString savePath;
+    QString openPath;
+    QStringList proposedNames;
+    int opened = 0;
+
+    void chooseFileToSave(const QString &proposedName, Chosen chosen) override
+    {
+        proposedNames.append(proposedName);
+        chosen(savePath);
+    }
+    void chooseFileToOpen(Chosen chosen) override
+    {
+        ++opened;
+        chosen(openPath);
+    }
+};
+
+QByteArray basicInfo(const QByteArray &name = QByteArray("VL5\0\0\0\0\0", 8), quint8 major = 2, quint8 minor = 1)
+{
+    return BasicInfoBlockBuilder().modelName(name).firmwareVersion(major, minor).lensSettingSupport(0, 0xFF).build();
+}
+
+QByteArray imageA()
+{
+    return SettingsImageBuilder().direction(1).ringResponse(2).buttonFunction(0, 5).focusTime(1, 123).build();
+}
+
+QByteArray imageB()
+{
+    return SettingsImageBuilder().direction(0).ringResponse(0).buttonFunction(0, 8).build();
+}
+
+QByteArray settingsFile(const QByteArray &header, const QByteArray &image)
+{
+    const QByteArray body = header + image;
+    return body + Crc::crc16(body);
+}
+
+QByteArray header(const QByteArray &name, quint8 major, quint8 minor)
+{
+    QByteArray h = name.leftJustified(8, '\0', true);
+    h.append(char(minor));
+    h.append(char(major));
+    return h.leftJustified(16, '\0');
+}
+
+Fault refusal(quint8 status)
+{
+    Fault f;
+    f.kind = Fault::Kind::Refuse;
+    f.status = status;
+    return f;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<SimulatedLink> link;
+    std::unique_ptr<AppViewModel> app;
+    ScriptedPanels panels;
+    QTemporaryDir folder;
+
+    LensSimulator &lens() { return link->lens(); }
+    QString shownMessage() const
+    {
+        return app->message()->show_message() ? app->message()->message() : QString();
+    }
+    bool waitForMessage(const QString &key, int timeoutMs = 3000)
+    {
+        return QTest::qWaitFor([&] { return shownMessage() == key; }, timeoutMs);
+    }
+    QList<QByteArray> framesOf(int function) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &frame : link->lens().receivedFrames())
+            if (quint8(frame.at(6)) == function)
+                out.append(frame);
+        return out;
+    }
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Connected and read, with the frames of the reading forgotten.
+    void connectTo(const QByteArray &block, const QByteArray &image)
+    {
+        lens().setBasicInfo(block);
+        lens().setSettingsImage(image);
+        app->connectLens(true);
+        QVERIFY(QTest::qWaitFor([&] { return app->connect_state() == ConnectState::CONNECT_COMPLETE; }, 3000));
+        lens().clearReceivedFrames();
+    }
+    bool importFile(const QString &path)
+    {
+        panels.openPath = path;
+        app->loadSettingsFile();
+        return QTest::qWaitFor([&] { return !shownMessage().isEmpty(); }, 3000);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+    void init()
+    {
+        panels = ScriptedPanels();
+        link = std::make_unique<SimulatedLink>();
+        app = std::make_unique<AppViewModel>();
+        app->setFilePanels(&panels);
+    }
+    void cleanup()
+    {
+        app.reset();
+        link.reset();
+    }
+
+    void exportThenImportGivesTheLensTheSameImage()
+    {
+        connectTo(basicInfo(), imageA());
+        panels.savePath = folder.filePath("round.vdat");
+        app->exportSettings();
+        QVERIFY(waitForMessage("Home_SettingOutputEnd"));
+        QCOMPARE(panels.proposedNames, QStringList({"VL5_export"}));
+        // The name field goes into the file as the lens holds it, zeros included.
+        QCOMPARE(readFile(panels.savePath), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA()));
+        app->message()->answerOk();
+
+        lens().setSettingsImage(imageB());
+        lens().clearReceivedFrames();
+        QVERIFY(importFile(panels.savePath));
+        QCOMPARE(shownMessage(), QString("Home_SettingInputEnd"));
+        QCOMPARE(lens().settingsImage(), imageA());
+        const QList<QByteArray> writes = framesOf(0xF5);
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writes[0].mid(7, 5), QByteArray::fromHex("00 01 00 00 00"));
+        QCOMPARE(writes[1].mid(7, 5), QByteArray::fromHex("00 01 01 00 00"));
+        // The lens is read again only once the user has seen the message.
+        QVERIFY(framesOf(0xF4).isEmpty());
+        app->message()->answerOk();
+        QVERIFY(QTest::qWaitFor([&] { return framesOf(0xF4).size() == 3; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return app->lens_setting()->e2p() == imageA(); }, 3000));
+        QCOMPARE(app->lens_setting()->direction(), 1);
+    }
+
+    void importRefusesFilesThatDoNotFit_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray good = settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA());
+        QTest::newRow("529 bytes") << good.left(529);
+        QTest::newRow("531 bytes") << good + QByteArray(1, '\0');
+        QTest::newRow("another model") << settingsFile(header("VL7", 2, 1), imageA());
+        QByteArray changed = good;
+        changed[100] = char(changed[100] ^ 0x01);
+        QTest::newRow("a changed body byte") << changed;
+        QTest::newRow("empty") << QByteArray();
+    }
+    void importRefusesFilesThatDoNotFit()
+    {
+        QFETCH(QByteArray, file);
+        connectTo(basicInfo(), imageB());
+        writeFile(folder.filePath("bad.vdat"), file);
+        QVERIFY(importFile(folder.filePath("bad.vdat")));
+        QCOMPARE(shownMessage(), QString("Home_FileIllegal"));
+        QTest::qWait(100);
+        QVERIFY(lens().receivedFrames().isEmpty());
+        QCOMPARE(lens().settingsImage(), imageB());
+    }
+
+    void importAcceptsAnotherFirmwareOfTheSameModel()
+    {
+        connectTo(basicInfo(), imageB());
+        writeFile(folder.filePath("older.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 1, 7), imageA()));
+        QVERIFY(importFile(folder.filePath("older.vdat")));
+        QCOMPARE(shownMessage(), QString("Home_SettingInputEnd"));
+        QCOMPARE(lens().settingsImage(), imageA());
+    }
+
+    void importOfAFileThatCannotBeRead()
+    {
+        connectTo(basicInfo(), imageB());
+        QVERIFY(importFile(folder.filePath("missing.vdat")));
+        QCOMPARE(shownMessage(), QString("Home_FileLoadError"));
+    }
+
+    void importCancelledDoesNothing()
+    {
+        connectTo(basicInfo(), imageB());
+        panels.openPath.clear();
+        app->loadSettingsFile();
+        QVERIFY(QTest::qWaitFor([&] { return panels.opened == 1; }, 1000));
+        QTest::qWait(100);
+        QVERIFY(shownMessage().isEmpty());
+        QVERIFY(lens().receivedFrames().isEmpty());
+    }
+
+    void importWithARefusedBlock_data()
+    {
+        QTest::addColumn<int>("refusedBlock");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<int>("readsAfterOk");
+        QTest::newRow("block 0: block 1 is not sent, nothing is read") << 0 << 1 << 0;
+        QTest::newRow("block 1: the lens is read again") << 1 << 2 << 3;
+    }
+    void importWithARefusedBlock()
+    {
+        QFETCH(int, refusedBlock);
+        QFETCH(int, writes);
+        QFETCH(int, readsAfterOk);
+        connectTo(basicInfo(), imageB());
+        writeFile(folder.filePath("in.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA()));
+        if (refusedBlock == 1) {
+            Fault ordinary;
+            ordinary.kind = Fault::Kind::Late;
+            lens().addFault(ordinary);
+        }
+        lens().addFault(refusal(0x85));
+        QVERIFY(importFile(folder.filePath("in.vdat")));
+        QCOMPARE(shownMessage(), QString("Home_SettingInputError"));
+        QCOMPARE(framesOf(0xF5).size(), writes);
+        app->message()->answerOk();
+        QTest::qWait(300);
+        QCOMPARE(framesOf(0xF4).size(), readsAfterOk);
+    }
+
+    void exportWhoseSecondReadFails()
+    {
+        connectTo(basicInfo(), imageA());
+        Fault ordinary;
+        ordinary.kind = Fault::Kind::Late;
+        lens().addFault(ordinary);
+        lens().addFault(refusal(0x81));
+        panels.savePath = folder.filePath("never.vdat");
+        app->exportSettings();
+        QVERIFY(waitForMessage("Home_SettingOutputError"));
+        QVERIFY(panels.proposedNames.isEmpty());
+        QVERIFY(!QFile::exists(panels.savePath));
+    }
+
+    void exportToAFolderThatDoesNotExist()
+    {
+        connectTo(basicInfo(), imageA());
+        panels.savePath = folder.filePath("no/such/folder/out.vdat");
+        app->exportSettings();
+        QVERIFY(waitForMessage("Home_FileSaveError"));
+    }
+
+    void proposedNameIsFitForAFileName()
+    {
+        connectTo(basicInfo(QByteArray("A/B\x01" "C", 5)), imageA());
+        panels.savePath.clear(); // cancelled: nothing is written
+        app->exportSettings();
+        QVERIFY(QTest::qWaitFor([&] { return !panels.proposedNames.isEmpty(); }, 3000));
+        QCOMPARE(panels.proposedNames.first(), QString("A_B_C_export"));
+    }
+
+    void returnToDefaults()
+    {
+        const QByteArray defaults = SettingsImageBuilder().direction(2).build();
+        lens().setDefaultSettingsImage(defaults);
+        connectTo(basicInfo(), imageA());
+        app->confirmReturnToDefault();
+        QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
+        app->message()->answerYes();
+        QVERIFY(waitForMessage("Home_SettingReturnEnd"));
+        QCOMPARE(framesOf(0xF5).value(0).mid(7, 5), QByteArray::fromHex("01 01 00 00 00"));
+        QCOMPARE(lens().settingsImage(), defaults);
+        app->message()->answerOk();
+        QVERIFY(QTest::qWaitFor([&] { return app->lens_setting()->e2p() == defaults; }, 3000));
+        QCOMPARE(app->lens_setting()->direction(), 2);
+    }
+
+    void returnToDefaultsDeclined()
+    {
+        connectTo(basicInfo(), imageA());
+        app->confirmReturnToDefault();
+        QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
+        app->message()->answerNo();
+        QTest::qWait(200);
+        QVERIFY(lens().receivedFrames().isEmpty());
+        QVERIFY(shownMessage().isEmpty());
+    }
+
+    void returnToDefaultsRefused()
+    {
+        connectTo(basicInfo(), imageA());
+        lens().addFault(refusal(0x85));
+        app->confirmReturnToDefault();
+        QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
+        app->message()->answerYes();
+        QVERIFY(waitForMessage("Home_SettingReturnError"));
+        QCOMPARE(lens().settingsImage(), imageA());
+    }
+
+    void returnToDefaultsWithoutALens()
+    {
+        connectTo(basicInfo(), imageA());
+        LensClient::closePort();
+        SimulatedLink::usePaths({});
+        app->confirmReturnToDefault();
+        QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
+        app->message()->answerYes();
+        QTest::qWait(300);
+        QVERIFY(shownMessage().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
