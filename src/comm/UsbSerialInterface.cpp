@@ -236,8 +236,7 @@ UsbSerialInterface::Exchange UsbSerialInterface::armThenSend(Completion completi
                                                              const std::function<int()> &write)
 {
     return onLinkThread([&] {
-        onReceive = std::move(completion);
-        replyTimer->start(timeoutMs);
+        waitResponse(std::move(completion), timeoutMs);
         Exchange exchange;
         exchange.result = write();
         if (exchange.result != SEND_OK)
@@ -380,7 +379,7 @@ bool UsbSerialInterface::checkResponse()
     if (quint8(crc[1]) != resData.crc[1])
         return fail("Error crc check 2");
 
-    DiagnosticLog::hexDump(QStringLiteral("Recv Response "), buffer.left(length + CommDataFormat::FRAME_OVERHEAD));
+    DiagnosticLog::hexDump(QStringLiteral("Recv Response "), buffer);
     return true;
 }
 

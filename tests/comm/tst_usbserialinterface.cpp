@@ -202,9 +202,14 @@ private slots:
     void secondFrameOfOneDeliveryIsDropped()
     {
         link->lens().addFault(fault(Fault::Kind::DoubleFrame));
+        DiagnosticCapture log;
         auto first = request(readSettingsBlock(0));
         QVERIFY(first.waitForCalls(1));
         QVERIFY(first.call().ok);
+        // The line shows everything that came, both copies.
+        const QStringList received = log.linesStartingWith("Recv Response : ");
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0].size(), int(QString("Recv Response : ").size()) + 2 * 271 * 3);
         // The copy went with the first: the next request gets its own reply.
         auto second = request(readSettingsBlock(1));
         QVERIFY(second.waitForCalls(1));
