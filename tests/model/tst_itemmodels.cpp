@@ -185,9 +185,9 @@ private slots:
         QFETCH(QList<int>, cases);
         QFETCH(int, highest);
         for (int raw = -2; raw <= highest; ++raw) {
-            const std::optional<int> expected =
-                cases.contains(raw) ? std::optional(raw) : std::nullopt;
-            QVERIFY2(build(raw) == expected, qPrintable(QString::number(raw)));
+            const std::optional<int> built = build(raw);
+            QVERIFY2(built.has_value() == cases.contains(raw), qPrintable(QString::number(raw)));
+            QVERIFY2(!built || *built == raw, qPrintable(QString::number(raw)));
         }
     }
 
