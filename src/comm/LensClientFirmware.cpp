@@ -70,7 +70,10 @@ void LensClient::beginFirmwareUpdate(CommDataFormat frame, Completion completion
         enterFirmwareMode(frame, std::move(completion));
         return;
     }
-    if (LensLink::usbSerialInterface().send(frame) != UsbSerialInterface::SEND_OK) {
+    // The lens is about to restart and leave: that is no removal for whoever connected it.
+    UsbSerialInterface &usb = LensLink::usbSerialInterface();
+    usb.clearOnRemove();
+    if (usb.send(frame) != UsbSerialInterface::SEND_OK) {
         completion(false, QByteArray());
         return;
     }

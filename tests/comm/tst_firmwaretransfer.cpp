@@ -283,6 +283,8 @@ private slots:
         for (const QByteArray &frame : link->lens().receivedFrames())
             functions.append(frame.mid(6, frame.size() - 9));
         QCOMPARE(functions, QList<QByteArray>({bytes("FD 00 02"), bytes("F8 00"), bytes("FD 00 02")}));
+        // The restart is expected: it never reached the removal callback of whoever connected.
+        QCOMPARE(removals.load(), 0);
         QVERIFY(transferImage(pattern(2048, 6)));
         QVERIFY(link->lens().waitForFirmwareImages(1, 2000));
         QCOMPARE(int(link->lens().firmwareImages().value(0).area), 2);
