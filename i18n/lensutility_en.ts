@@ -102,5 +102,11 @@
     <message id="Home_RingResponseLinear"><source>Home_RingResponseLinear</source><translation>Linear</translation></message>
     <message id="Home_RingResponseNonLinear"><source>Home_RingResponseNonLinear</source><translation>Non-linear</translation></message>
     <message id="Home_RingAngleSetting"><source>Home_RingAngleSetting</source><translation>Rotation angle</translation></message>
+    <!-- setting writes -->
+    <message id="Common_LensCommunicationError"><source>Common_LensCommunicationError</source><translation>Could not communicate with the lens. Check the connection and try again.</translation></message>
+    <message id="Connect_CameraConnectionStatusError"><source>Connect_CameraConnectionStatusError</source><translation>The lens cannot be reached through the camera in its present state. Check the camera's USB connection setting and try again.</translation></message>
+    <message id="Common_LensError"><source>Common_LensError</source><translation>The lens did not accept the setting.</translation></message>
+    <message id="Common_Return"><source>Common_Return</source><translation>OK</translation></message>
+    <message id="ButtonSelect_Back"><source>ButtonSelect_Back</source><translation>Back</translation></message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 #include "LensLink.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -46,6 +47,21 @@ void LensClient::sendWithoutReply(const CommDataFormat &frame)
         frame, [&semaphore](bool, const QByteArray &) { semaphore.release(); }, RESPONSE_TIMEOUT_MS);
     if (exchange.takenBack)
         exchange.takenBack(false, QByteArray());
+}
+
+bool LensClient::waitUntilIdle(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Queued requests first; then the one in flight, which holds the semaphore until its
+    // completion has returned.
+    if (!LensLink::requestQueue().waitForDone(timeoutMs))
+        return false;
+    QSemaphore &semaphore = LensLink::requestSemaphore();
+    if (!semaphore.tryAcquire(1, int(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
+        return false;
+    semaphore.release();
+    return true;
 }
 
 void LensClient::checkResponseStatus(bool ok, const QByteArray &data, const Completion &completion)

@@ -39,6 +39,9 @@ public:
     static bool reconnect();
     // The one way to end the link.
     static void closePort();
+    // Waits until every request made so far has completed; false after `timeoutMs`. Whoever
+    // handed completions that reach an object calls this before the object goes away.
+    static bool waitUntilIdle(int timeoutMs);
 
     // The connected lens's firmware type, read when a firmware update starts (installed by the
     // application model, which holds the lens's information).

@@ -65,6 +65,7 @@ AppViewModel::AppViewModel(QObject *parent)
     lensFile = new ProductInfoFileModel(this);
     firmwareUpdate = new FirmwareUpdateModel(*this, this);
     messages = new MessageViewModel(this);
+    popup_ = new PopupViewModel(*lensSetting, this);
     labels = std::make_unique<SettingLabels>(*basicInfo_, *lensSetting, *buttonItem);
     appName = QCoreApplication::applicationName();
     appVersion = QCoreApplication::applicationVersion();
@@ -80,6 +81,7 @@ AppViewModel::AppViewModel(QObject *parent)
     connect(this, &AppViewModel::download_stateChanged, this, &AppViewModel::objectWillChange);
     forwardChanges(lensSetting);
     forwardChanges(messages);
+    forwardChanges(popup_);
 
     utilityFile->setOnComplete([this](bool success) { onUtilityInfoLoaded(success); });
     utilityFile->requestInfo(ContentServer::utilityInfoAddress());
@@ -93,6 +95,10 @@ AppViewModel::AppViewModel(QObject *parent)
 
 AppViewModel::~AppViewModel()
 {
+    // Completions of requests still under way reach this model and its children; let them end
+    // (each within its reply time-out) so none arrives after they are gone.
+    LensClient::waitUntilIdle(SHUTDOWN_WAIT_MS);
+    settingsWriter.waitForDone();
     LensClient::setFirmwareTypeProvider({});
 }
 
@@ -156,6 +162,7 @@ void AppViewModel::onConnectStateAssigned()
         setFooterMessage(QString());
         setSafemode(false);
     }, Qt::QueuedConnection);
+    popup_->setShow_popup(false);
     LensClient::closePort();
 }
 
@@ -432,7 +439,7 @@ void AppViewModel::readSettingsFile()
 void AppViewModel::writeSettingsBlocks(const QByteArray &image)
 {
     // The second block goes out only once the first is known to be written.
-    QThreadPool::globalInstance()->start([this, image] {
+    settingsWriter.start([this, image] {
         QSemaphore loadSemaphore;
         int written = 0;
         for (int block = 0; block < E2P_BLOCK_MAX_COUNT && written == block; ++block) {

@@ -12,6 +12,7 @@
 #include "LensSettingViewModel.h"
 #include "MenuId.h"
 #include "MessageViewModel.h"
+#include "PopupViewModel.h"
 #include "RingItemModel.h"
 #include "SettingLabels.h"
 #include "UtilityInfoFileModel.h"
@@ -19,6 +20,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <memory>
 
@@ -48,6 +50,7 @@ class AppViewModel : public QObject, public BasicInfoOwner, public LensSettingOw
     Q_PROPERTY(UtilityInfoFileModel *utility_file READ utility_file CONSTANT)
     Q_PROPERTY(FirmwareUpdateModel *firmware_update READ firmware_update CONSTANT)
     Q_PROPERTY(MessageViewModel *message READ message CONSTANT)
+    Q_PROPERTY(PopupViewModel *popup READ popup CONSTANT)
     Q_PROPERTY(float download_progress READ download_progress NOTIFY download_progressChanged)
     Q_PROPERTY(UpdateStates::UpdateState download_state READ download_state NOTIFY download_stateChanged)
 
@@ -59,6 +62,7 @@ public:
     static constexpr int BODY_SIZE = 512;
     static constexpr int AUTO_CONNECT_INTERVAL_MS = 1000;
     static constexpr int BODY_REOPEN_DELAY_MS = 500;
+    static constexpr int SHUTDOWN_WAIT_MS = 3000;
     // Where a lens that asks for a firmware update keeps its name and mount in its basic information.
     static constexpr int SAFEMODE_MOUNT_OFFSET = 5;
     static constexpr int SAFEMODE_NAME_OFFSET = 16;
@@ -77,7 +81,7 @@ public:
     bool show_menu() const { return showMenu; }
     void setShow_menu(bool show);
     bool lock() const override { return locked; }
-    void setLock(bool on);
+    void setLock(bool on) override;
     ConnectStates::ConnectState connect_state() const { return connectState; }
     // Every assignment runs the observer, also one that does not change the value.
     void setConnect_state(ConnectStates::ConnectState state);
@@ -92,7 +96,8 @@ public:
     LensSettingViewModel *lens_setting() const { return lensSetting; }
     UtilityInfoFileModel *utility_file() const { return utilityFile; }
     FirmwareUpdateModel *firmware_update() const { return firmwareUpdate; }
-    MessageViewModel *message() const { return messages; }
+    MessageViewModel *message() const override { return messages; }
+    PopupViewModel *popup() const { return popup_; }
     // The reader of the connected lens's information file (newest firmware, its file and key).
     ProductInfoFileModel *product_info() const { return lensFile; }
     float download_progress() const { return downloadProgress; }
@@ -151,7 +156,7 @@ signals:
     void is_safemodeChanged();
     void download_progressChanged();
     void download_stateChanged();
-    // Any change of this model or of the lens-setting and message models it forwards.
+    // Any change of this model or of the lens-setting, message and popup models it forwards.
     void objectWillChange();
 
 private:
@@ -219,8 +224,11 @@ private:
     UpdateStates::UpdateState downloadState_ = UpdateStates::UpdateState::Idle;
     ProductInfoFileModel *lensFile = nullptr;
     MessageViewModel *messages = nullptr;
+    PopupViewModel *popup_ = nullptr;
     QTimer *auto_connect_timer = nullptr;
     FilePanels *filePanels = nullptr;
+    // Writes an imported file's two blocks one after the other, off the GUI thread.
+    QThreadPool settingsWriter;
     // The connected lens's firmware type, readable from the link's threads.
     std::atomic<int> firmwareType{0};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class BasicInfoViewModel;
+class MessageViewModel;
 
 // What the lens-setting model needs of the application model that owns it.
 class LensSettingOwner
@@ -10,6 +11,9 @@ public:
     virtual const BasicInfoViewModel &basicInfo() const = 0;
     // Set while a setting write is outstanding or its error is shown.
     virtual bool lock() const = 0;
+    virtual void setLock(bool on) = 0;
+    // Where a failed write is reported.
+    virtual MessageViewModel *message() const = 0;
 
 protected:
     ~LensSettingOwner() = default;

@@ -1,9 +1,13 @@
 #include "LensSettingViewModel.h"
 
 #include "BasicInfoViewModel.h"
+#include "CommDataFormat.h"
 #include "DiagnosticLog.h"
+#include "LensClient.h"
 #include "LocalizedText.h"
+#include "MessageViewModel.h"
 
+#include <QMetaObject>
 #include <algorithm>
 
 namespace {
@@ -24,6 +28,41 @@ constexpr int FOCUS_TIME = 0x120; // two bytes per position
 constexpr int POSITIONS = 4;
 constexpr int AF_LIMIT_PRESETS = 6;
 constexpr int FOCUS_SPEED_LABELS = 8;
+
+// The byte written for an integer setting: its low eight bits.
+QByteArray byteOf(int value)
+{
+    return QByteArray(1, char(quint8(value)));
+}
+
+// The byte written for a ring angle or an AF fine adjustment: truncated toward zero, as a signed
+// byte (saturated, so that no value has an undefined conversion).
+QByteArray signedByteOf(double value)
+{
+    return QByteArray(1, char(qint8(std::clamp(value, -128.0, 127.0))));
+}
+
+// A focus time in tenths of a second, low byte first.
+QByteArray focusTimeBytes(int tenths)
+{
+    const char bytes[] = {char(quint8(tenths)), char(quint8(tenths >> 8))};
+    return QByteArray(bytes, sizeof bytes);
+}
+
+int afLimitAddress(int preset)
+{
+    return preset < 3 ? AF_LIMIT_FIRST + preset : AF_LIMIT_SECOND + (preset - 3);
+}
+
+// Which entry of `bt_func` an assignment writes: the highest of 1 to 3 that changed, else 0.
+int changedButtonEntry(const QList<int> &before, const QList<int> &after)
+{
+    for (int k = std::min(before.size(), after.size()) - 1; k >= 1; --k) {
+        if (before[k] != after[k])
+            return k;
+    }
+    return 0;
+}
 
 constexpr quint8 nearNibble(quint8 preset)
 {
@@ -51,7 +90,7 @@ LensSettingViewModel::LensSettingViewModel(QObject *parent)
 }
 
 template <typename T>
-void LensSettingViewModel::assign(T &field, const T &value, void (LensSettingViewModel::*changed)())
+void LensSettingViewModel::assign(T &field, const T &value, Changed changed)
 {
     if (field == value)
         return;
@@ -60,17 +99,25 @@ void LensSettingViewModel::assign(T &field, const T &value, void (LensSettingVie
 }
 
 template <typename T>
+void LensSettingViewModel::assignList(QList<T> &list, const QList<T> &value,
+                                      std::type_identity_t<EditTracker<QList<T>>> *edit,
+                                      Changed changed)
+{
+    if (edit)
+        edit->recordBefore(list, isLocked());
+    assign(list, value, changed);
+}
+
+template <typename T>
 void LensSettingViewModel::assignAt(QList<T> &list, int position, const T &value,
                                     std::type_identity_t<EditTracker<QList<T>>> *edit,
-                                    void (LensSettingViewModel::*changed)())
+                                    Changed changed)
 {
     if (position < 0 || position >= list.size())
         return;
     QList<T> updated = list;
     updated[position] = value;
-    if (edit)
-        edit->recordBefore(list, isLocked());
-    assign(list, updated, changed);
+    assignList(list, updated, edit, changed);
 }
 
 int LensSettingViewModel::incrementFocusSec2(int digit) const
@@ -121,7 +168,7 @@ void LensSettingViewModel::applyE2P()
     setRing_angle(lens.ringAngleRange().clamp(m_ring_angle));
 
     for (int k = 0; k < AF_LIMIT_PRESETS; ++k) {
-        const quint8 preset = byte(k < 3 ? AF_LIMIT_FIRST + k : AF_LIMIT_SECOND + (k - 3));
+        const quint8 preset = byte(afLimitAddress(k));
         setAflim_posAt(k, 0, aflimNear(preset));
         setAflim_posAt(k, 1, aflimFar(preset));
     }
@@ -178,12 +225,18 @@ QString LensSettingViewModel::focusSpeedLabel(int position) const
 
 void LensSettingViewModel::setRing_function(int value)
 {
+    const int before = m_ring_function;
     assign(m_ring_function, value, &LensSettingViewModel::ring_functionChanged);
+    observe(RING_FUNCTION, value, QStringLiteral("ring_function "), nullptr,
+            [this, before] { setRing_function(before); });
 }
 
 void LensSettingViewModel::setDirection(int value)
 {
+    const int before = m_direction;
     assign(m_direction, value, &LensSettingViewModel::directionChanged);
+    observe(DIRECTION, value, QStringLiteral("direction "), &LensSettingViewModel::onChangeRingDirection,
+            [this, before] { setDirection(before); });
 }
 
 void LensSettingViewModel::setDirection_follow_camera(bool follow)
@@ -193,7 +246,10 @@ void LensSettingViewModel::setDirection_follow_camera(bool follow)
 
 void LensSettingViewModel::setRing_response(int value)
 {
+    const int before = m_ring_response;
     assign(m_ring_response, value, &LensSettingViewModel::ring_responseChanged);
+    observe(RING_RESPONSE, value, QStringLiteral("ring_response "),
+            &LensSettingViewModel::onChangeRingResponse, [this, before] { setRing_response(before); });
 }
 
 void LensSettingViewModel::setRing_angle(double value)
@@ -210,17 +266,57 @@ void LensSettingViewModel::setPinto(double value)
 
 void LensSettingViewModel::setSw_func(int value)
 {
+    const int before = m_sw_func;
     assign(m_sw_func, value, &LensSettingViewModel::sw_funcChanged);
+    if (value != before)
+        observe(SW_FUNC, value, QString(), nullptr, [this, before] { setSw_func(before); });
+}
+
+void LensSettingViewModel::setBt_func(const QList<int> &codes)
+{
+    if (codes.size() == POSITIONS)
+        assignBtFunc(codes);
 }
 
 void LensSettingViewModel::setBt_funcAt(int position, int code)
 {
-    assignAt(m_bt_func, position, code, nullptr, &LensSettingViewModel::bt_funcChanged);
+    if (position < 0 || position >= POSITIONS)
+        return;
+    QList<int> codes = m_bt_func;
+    codes[position] = code;
+    assignBtFunc(codes);
+}
+
+void LensSettingViewModel::assignBtFunc(const QList<int> &codes)
+{
+    const QList<int> before = m_bt_func;
+    assign(m_bt_func, codes, &LensSettingViewModel::bt_funcChanged);
+    const int k = changedButtonEntry(before, codes);
+    observe(BT_FUNC + k, codes[k], QString(), &LensSettingViewModel::onChangeButtonFunction,
+            [this, k, code = before[k]] { setBt_funcAt(k, code); });
 }
 
 void LensSettingViewModel::setSpeedAt(int position, double value)
 {
     assignAt(m_speed, position, value, &speedEdit, &LensSettingViewModel::speedChanged);
+}
+
+void LensSettingViewModel::setFocusSec2(const QList<int> &digits)
+{
+    if (digits.size() == POSITIONS)
+        assignList(m_focusSec2, digits, &focusSec2Edit, &LensSettingViewModel::focusSec2Changed);
+}
+
+void LensSettingViewModel::setFocusSec1(const QList<int> &digits)
+{
+    if (digits.size() == POSITIONS)
+        assignList(m_focusSec1, digits, &focusSec1Edit, &LensSettingViewModel::focusSec1Changed);
+}
+
+void LensSettingViewModel::setFocusSec0(const QList<int> &digits)
+{
+    if (digits.size() == POSITIONS)
+        assignList(m_focusSec0, digits, &focusSec0Edit, &LensSettingViewModel::focusSec0Changed);
 }
 
 void LensSettingViewModel::setFocusSec2At(int position, int digit)
@@ -245,6 +341,128 @@ void LensSettingViewModel::setAflim_posAt(int preset, int end, int index)
     QList<QList<int>> updated = m_aflim_pos;
     updated[preset][end] = index;
     assign(m_aflim_pos, updated, &LensSettingViewModel::aflim_posChanged);
+}
+
+// ---- writes and reverts -----------------------------------------------------------------------
+
+void LensSettingViewModel::commitRingAngle(bool editing)
+{
+    ringAngleEdit.modifyNow = false;
+    if (editing || !canWrite())
+        return;
+    write(RING_ANGLE, signedByteOf(m_ring_angle), &LensSettingViewModel::onChangeRingAngle,
+          [this, before = ringAngleEdit.oldValue] { setRing_angle(before); });
+}
+
+void LensSettingViewModel::commitPinto(bool editing)
+{
+    pintoEdit.modifyNow = false;
+    if (editing || !canWrite())
+        return;
+    write(PINTO, signedByteOf(m_pinto), &LensSettingViewModel::onChangeAdjustmentPinto,
+          [this, before = pintoEdit.oldValue] { setPinto(before); });
+}
+
+void LensSettingViewModel::commitFocusTime(int position)
+{
+    focusSec2Edit.modifyNow = false;
+    focusSec1Edit.modifyNow = false;
+    focusSec0Edit.modifyNow = false;
+    if (position < 0 || position >= POSITIONS || !canWrite())
+        return;
+    const FocusTimeDigits written{m_focusSec2[position], m_focusSec1[position],
+                                  m_focusSec0[position]};
+    const int tenths = written.tens * 100 + written.units * 10 + written.tenths;
+    const auto revert = [this, tens = focusSec2Edit.oldValue, units = focusSec1Edit.oldValue,
+                         tenthsDigits = focusSec0Edit.oldValue] {
+        setFocusSec2(tens);
+        setFocusSec1(units);
+        setFocusSec0(tenthsDigits);
+    };
+    // The lens now holds these digits: a later failed write must go back to them, also for the
+    // digits that this edit did not touch and therefore never recorded.
+    const auto remember = [this, position, written] {
+        focusSec2Edit.oldValue[position] = written.tens;
+        focusSec1Edit.oldValue[position] = written.units;
+        focusSec0Edit.oldValue[position] = written.tenths;
+    };
+    write(FOCUS_TIME + 2 * position, focusTimeBytes(tenths),
+          &LensSettingViewModel::onChangeFocusDriveTime, revert, remember);
+}
+
+void LensSettingViewModel::commitAFLimit(int preset, int oldNear, int oldFar)
+{
+    DiagnosticLog::print(QStringLiteral("old:%1,%2").arg(oldNear).arg(oldFar));
+    if (preset < 0 || preset >= AF_LIMIT_PRESETS || !canWrite())
+        return;
+    const int nearIndex = m_aflim_pos[preset][0];
+    const int farIndex = m_aflim_pos[preset][1];
+    write(afLimitAddress(preset), byteOf((nearIndex & 0x0F) | ((farIndex & 0x0F) << 4)),
+          &LensSettingViewModel::onChangeAFLimit, [this, preset, oldNear, oldFar] {
+              setAflim_posAt(preset, 0, oldNear);
+              setAflim_posAt(preset, 1, oldFar);
+          });
+}
+
+void LensSettingViewModel::observe(int address, int value, const QString &line, Callback callback,
+                                   std::function<void()> revert)
+{
+    if (!m_communication || !canWrite())
+        return;
+    if (!line.isEmpty())
+        DiagnosticLog::print(line + QString::number(value));
+    write(address, byteOf(value), callback, std::move(revert));
+}
+
+void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback callback,
+                                 std::function<void()> revert, std::function<void()> onSuccess)
+{
+    m_owner->setLock(true);
+    CommDataFormat frame;
+    frame.makeWriteCommand(true, quint8(address >> 8), quint8(address), quint8(bytes.size()), bytes);
+    auto onGuiThread = [this, callback, revert = std::move(revert),
+                        onSuccess = std::move(onSuccess)](bool success, const QByteArray &data) {
+        QMetaObject::invokeMethod(this, [=, this] {
+            onWriteResult(success, data, callback, revert, onSuccess);
+        }, Qt::QueuedConnection);
+    };
+    LensClient::request(frame, [onGuiThread = std::move(onGuiThread)](bool ok, const QByteArray &data) {
+        LensClient::checkResponseStatus(ok, data, onGuiThread);
+    });
+}
+
+void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyData, Callback callback,
+                                         const std::function<void()> &revert,
+                                         const std::function<void()> &onSuccess)
+{
+    if (success) {
+        m_owner->setLock(false);
+        if (onSuccess)
+            onSuccess();
+    } else {
+        showLensError(replyData, revert);
+    }
+    if (!callback)
+        return;
+    // A copy: the callback usually clears itself while it runs.
+    const ResultCallback result = this->*callback;
+    if (result)
+        result(success);
+}
+
+void LensSettingViewModel::showLensError(const QByteArray &replyData, std::function<void()> revert)
+{
+    QString key = QStringLiteral("Common_LensError");
+    if (replyData.isEmpty())
+        key = QStringLiteral("Common_LensCommunicationError");
+    else if (quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR)
+        key = QStringLiteral("Connect_CameraConnectionStatusError");
+    m_owner->message()->showMessage(key, [this, revert = std::move(revert)] {
+        m_communication = false;
+        revert();
+        m_owner->setLock(false);
+        m_communication = true;
+    });
 }
 
 QString focusTimeLabel(int tens, int units, int tenths)

@@ -6,12 +6,15 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <type_traits>
 
 // The lens's 512-byte settings image as last read, and one property per setting, which the home
 // screen shows and the setting screens edit. Loading the image fills the properties without
-// writing anything back. Lives on the GUI thread, which is the only thread its properties change
-// on.
+// writing anything back; afterwards every change is written to the lens at once, one write at a
+// time under the owner's lock, and a write the lens refuses is reported and, on OK, taken back in
+// the model without writing. Lives on the GUI thread, which is the only thread its properties
+// change on.
 class LensSettingViewModel : public QObject
 {
     Q_OBJECT
@@ -26,11 +29,11 @@ class LensSettingViewModel : public QObject
     Q_PROPERTY(double ring_angle READ ring_angle WRITE setRing_angle NOTIFY ring_angleChanged)
     Q_PROPERTY(double pinto READ pinto WRITE setPinto NOTIFY pintoChanged)
     Q_PROPERTY(int sw_func READ sw_func WRITE setSw_func NOTIFY sw_funcChanged)
-    Q_PROPERTY(QList<int> bt_func READ bt_func NOTIFY bt_funcChanged)
+    Q_PROPERTY(QList<int> bt_func READ bt_func WRITE setBt_func NOTIFY bt_funcChanged)
     Q_PROPERTY(QList<double> speed READ speed NOTIFY speedChanged)
-    Q_PROPERTY(QList<int> focusSec2 READ focusSec2 NOTIFY focusSec2Changed)
-    Q_PROPERTY(QList<int> focusSec1 READ focusSec1 NOTIFY focusSec1Changed)
-    Q_PROPERTY(QList<int> focusSec0 READ focusSec0 NOTIFY focusSec0Changed)
+    Q_PROPERTY(QList<int> focusSec2 READ focusSec2 WRITE setFocusSec2 NOTIFY focusSec2Changed)
+    Q_PROPERTY(QList<int> focusSec1 READ focusSec1 WRITE setFocusSec1 NOTIFY focusSec1Changed)
+    Q_PROPERTY(QList<int> focusSec0 READ focusSec0 WRITE setFocusSec0 NOTIFY focusSec0Changed)
     Q_PROPERTY(QList<QList<int>> aflim_pos READ aflim_pos NOTIFY aflim_posChanged)
 
 public:
@@ -50,10 +53,14 @@ public:
         bool operator==(const FocusTimeDigits &) const = default;
     };
 
+    // The result of a write (true: the lens took it), reported after the lock was released or
+    // the error shown. Set by whoever wants the next result; never cleared by this model.
+    using ResultCallback = std::function<void(bool success)>;
+
     explicit LensSettingViewModel(QObject *parent = nullptr);
 
-    // Needed by every load; a model without an owner loads nothing.
-    void setOwner(const LensSettingOwner *owner) { m_owner = owner; }
+    // Needed by every load and write; a model without an owner loads and writes nothing.
+    void setOwner(LensSettingOwner *owner) { m_owner = owner; }
 
     QByteArray e2p() const { return m_e2p; }
     void setE2P(const QByteArray &image) { m_e2p = image; }
@@ -73,6 +80,26 @@ public:
     FocusTimeDigits focusTimeDigits(quint8 low, quint8 high) const;
     // The name of the focus speed of a switch position.
     Q_INVOKABLE QString focusSpeedLabel(int position) const;
+
+    // The end of an edit: each writes the value as it now is, unless a write is outstanding.
+    // True for `editing` only begins an edit (the slider's drag) and writes nothing.
+    Q_INVOKABLE void commitRingAngle(bool editing);
+    Q_INVOKABLE void commitPinto(bool editing);
+    // The focus time of a switch position (0 to 3).
+    Q_INVOKABLE void commitFocusTime(int position);
+    // An AF-limit preset (0 to 5), with its ends before the change, which a refusal puts back.
+    Q_INVOKABLE void commitAFLimit(int preset, int oldNear, int oldFar);
+    // Tells the user why a write failed; OK runs `revert` with writing switched off and then
+    // releases the owner's lock.
+    void showLensError(const QByteArray &replyData, std::function<void()> revert);
+
+    void setOnChangeRingDirection(ResultCallback callback) { onChangeRingDirection = std::move(callback); }
+    void setOnChangeRingResponse(ResultCallback callback) { onChangeRingResponse = std::move(callback); }
+    void setOnChangeRingAngle(ResultCallback callback) { onChangeRingAngle = std::move(callback); }
+    void setOnChangeAdjustmentPinto(ResultCallback callback) { onChangeAdjustmentPinto = std::move(callback); }
+    void setOnChangeButtonFunction(ResultCallback callback) { onChangeButtonFunction = std::move(callback); }
+    void setOnChangeFocusDriveTime(ResultCallback callback) { onChangeFocusDriveTime = std::move(callback); }
+    void setOnChangeAFLimit(ResultCallback callback) { onChangeAFLimit = std::move(callback); }
 
     QStringList focus_speed_labels() const { return m_focus_speed_labels; }
     int ring_function() const { return m_ring_function; }
@@ -97,6 +124,11 @@ public:
     void setRing_angle(double value);
     void setPinto(double value);
     void setSw_func(int value);
+    // Whole arrays of four entries; an array of another size is ignored.
+    void setBt_func(const QList<int> &codes);
+    void setFocusSec2(const QList<int> &digits);
+    void setFocusSec1(const QList<int> &digits);
+    void setFocusSec0(const QList<int> &digits);
     // One entry of an array, by switch position (0 to 3).
     Q_INVOKABLE void setBt_funcAt(int position, int code);
     Q_INVOKABLE void setSpeedAt(int position, double value);
@@ -152,14 +184,31 @@ private:
         }
     };
 
+    using Changed = void (LensSettingViewModel::*)();
+    // Which callback hears of a write's result; none for a property without one.
+    using Callback = ResultCallback LensSettingViewModel::*;
+
     template <typename T>
-    void assign(T &field, const T &value, void (LensSettingViewModel::*changed)());
+    void assign(T &field, const T &value, Changed changed);
+    template <typename T>
+    void assignList(QList<T> &list, const QList<T> &value,
+                    std::type_identity_t<EditTracker<QList<T>>> *edit, Changed changed);
     template <typename T>
     void assignAt(QList<T> &list, int position, const T &value,
-                  std::type_identity_t<EditTracker<QList<T>>> *edit,
-                  void (LensSettingViewModel::*changed)());
+                  std::type_identity_t<EditTracker<QList<T>>> *edit, Changed changed);
+    void assignBtFunc(const QList<int> &codes);
 
     bool isLocked() const { return m_owner && m_owner->lock(); }
+    bool canWrite() const { return m_owner && !m_owner->lock(); }
+    // The write of an integer property after its assignment, when writing is on and no write is
+    // outstanding; `line` is printed first unless it is empty.
+    void observe(int address, int value, const QString &line, Callback callback,
+                 std::function<void()> revert);
+    // Sets the lock and sends the write; the result comes back on the GUI thread.
+    void write(int address, const QByteArray &bytes, Callback callback,
+               std::function<void()> revert, std::function<void()> onSuccess = {});
+    void onWriteResult(bool success, const QByteArray &replyData, Callback callback,
+                       const std::function<void()> &revert, const std::function<void()> &onSuccess);
     // Entries of the AF-limit table; 0 without an owner.
     int limitPositionCount() const;
     int limitedIndex(int index) const;
@@ -168,24 +217,31 @@ private:
     bool m_communication = false;
     QStringList m_focus_speed_labels;
     int m_ring_function = 0;
+    ResultCallback onChangeRingDirection;
     int m_direction = 0;
+    ResultCallback onChangeRingResponse;
     int m_ring_response = 0;
+    ResultCallback onChangeRingAngle;
     EditTracker<double> ringAngleEdit;
     double m_ring_angle = 0;
+    ResultCallback onChangeAdjustmentPinto;
     EditTracker<double> pintoEdit;
     double m_pinto = 0;
     int m_sw_func = 0;
+    ResultCallback onChangeButtonFunction;
     QList<int> m_bt_func{5, 5, 8, 9};
     EditTracker<QList<double>> speedEdit{false, {0, 0, 0, 0}};
     QList<double> m_speed{0, 1, 2, 3};
+    ResultCallback onChangeFocusDriveTime;
     EditTracker<QList<int>> focusSec2Edit{false, {0, 0, 0, 0}};
     QList<int> m_focusSec2{0, 1, 2, 3};
     EditTracker<QList<int>> focusSec1Edit{false, {0, 0, 0, 0}};
     QList<int> m_focusSec1{0, 1, 2, 3};
     EditTracker<QList<int>> focusSec0Edit{false, {0, 0, 0, 0}};
     QList<int> m_focusSec0{0, 1, 2, 3};
+    ResultCallback onChangeAFLimit;
     QList<QList<int>> m_aflim_pos{{0, 9}, {0, 3}, {4, 9}, {0, 3}, {0, 3}, {0, 3}};
-    const LensSettingOwner *m_owner = nullptr;
+    LensSettingOwner *m_owner = nullptr;
 };
 
 // Three focus-time digits as the screens show them: (1, 2, 3) gives "12.3 [s]".

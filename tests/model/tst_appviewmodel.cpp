@@ -1,6 +1,7 @@
 // The application model end to end against the simulated lens over a real pty: connecting,
 // reading, the first page, the connect and read errors, removal and reconnection.
 #include "AppViewModel.h"
+#include "MessagePanel.h"
 #include "BasicInfoBlockBuilder.h"
 #include "BasicInfoViewModel.h"
 #include "DiagnosticCapture.h"
@@ -11,6 +12,7 @@
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -58,13 +60,10 @@ private:
 
     LensSimulator &lens() { return link->lens(); }
 
-    QString shownMessage() const
-    {
-        return app->message()->show_message() ? app->message()->message() : QString();
-    }
+    QString shownMessage() const { return MessagePanel::shown(*app->message()); }
     bool waitForMessage(const QString &key, int timeoutMs = 3000)
     {
-        return QTest::qWaitFor([&] { return shownMessage() == key; }, timeoutMs);
+        return MessagePanel::waitFor(*app->message(), key, timeoutMs);
     }
     bool waitForState(ConnectState state, int timeoutMs = 3000)
     {
@@ -314,6 +313,33 @@ private slots:
             QVERIFY(log.waitFor("try connect", 3000));
             QVERIFY(shownMessage().isEmpty());
         }
+    }
+
+    void leavingTheConnectedStateHidesThePopup()
+    {
+        QVERIFY(connectAndRead());
+        app->popup()->showPopup(PopupIds::PopupId::RingDirection, 0);
+        QVERIFY(app->popup()->show_popup());
+        app->setConnect_state(ConnectState::NOT_CONNECT);
+        QVERIFY(!app->popup()->show_popup());
+    }
+
+    void changesOfTheForwardedModelsAreAnnounced()
+    {
+        QVERIFY(connectAndRead());
+        QSignalSpy announced(app.get(), &AppViewModel::objectWillChange);
+        app->popup()->showPopup(PopupIds::PopupId::RingResponse, 0);
+        QVERIFY(announced.count() > 0);
+        announced.clear();
+        app->lens_setting()->setDirection_follow_camera(true);
+        QVERIFY(announced.count() > 0);
+        announced.clear();
+        app->message()->showMessage("Common_LensError", {});
+        QVERIFY(announced.wait(2000));
+        announced.clear();
+        app->basic_info()->setRom(QByteArray()); // not forwarded: its views observe it themselves
+        app->basic_info()->updateBasicInfo();
+        QCOMPARE(announced.count(), 0);
     }
 
     void leavingTheConnectedStateClosesThePort()

@@ -25,6 +25,8 @@ public:
     }
     const BasicInfoViewModel &basicInfo() const override { return basic; }
     bool lock() const override { return locked; }
+    void setLock(bool on) override { locked = on; }
+    MessageViewModel *message() const override { return nullptr; }
 
     BasicInfoViewModel basic;
     bool locked = false;
@@ -168,7 +170,7 @@ private slots:
         QFETCH(QByteArray, image);
         QFETCH(QByteArray, property);
         QFETCH(QVariant, expected);
-        const LensOwner owner(block);
+        LensOwner owner(block);
         LensSettingViewModel model;
         model.setOwner(&owner);
         model.setE2P(image);
@@ -181,7 +183,7 @@ private slots:
 
     void loadKeepsTheStoredValuesToGoBackTo()
     {
-        const LensOwner owner(typicalLens());
+        LensOwner owner(typicalLens());
         LensSettingViewModel model;
         model.setOwner(&owner);
         model.setE2P(SettingsImageBuilder()
@@ -229,7 +231,7 @@ private slots:
 
     void loadPrintsTheSwitchFunction()
     {
-        const LensOwner owner(typicalLens());
+        LensOwner owner(typicalLens());
         LensSettingViewModel model;
         model.setOwner(&owner);
         model.setE2P(SettingsImageBuilder().swFunc(34).build());
@@ -252,7 +254,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(bool, loaded);
-        const LensOwner owner(typicalLens());
+        LensOwner owner(typicalLens());
         LensSettingViewModel model;
         model.setOwner(&owner);
         QSignalSpy buttonFunctions(&model, &LensSettingViewModel::bt_funcChanged);
@@ -294,7 +296,7 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(FocusTimeDigits, digits);
-        const LensOwner owner(BasicInfoBlockBuilder().longestFocusTime(longestFocusTime).build());
+        LensOwner owner(BasicInfoBlockBuilder().longestFocusTime(longestFocusTime).build());
         LensSettingViewModel model;
         model.setOwner(&owner);
         QCOMPARE(model.focusTimeDigits(low, high), digits);
@@ -320,7 +322,7 @@ private slots:
         QFETCH(int, preset);
         QFETCH(int, nearIndex);
         QFETCH(int, farIndex);
-        const LensOwner owner(block);
+        LensOwner owner(block);
         LensSettingViewModel model;
         model.setOwner(&owner);
         QCOMPARE(model.aflimNear(preset), nearIndex);
@@ -342,7 +344,7 @@ private slots:
         QFETCH(int, speedLimit);
         QFETCH(int, storedSpeed);
         QFETCH(QString, key);
-        const LensOwner owner(BasicInfoBlockBuilder().focusSpeedLimit(speedLimit).build());
+        LensOwner owner(BasicInfoBlockBuilder().focusSpeedLimit(speedLimit).build());
         LensSettingViewModel model;
         model.setOwner(&owner);
         model.setE2P(SettingsImageBuilder().speed(2, storedSpeed).build());
@@ -412,7 +414,7 @@ private slots:
         QFETCH(int, longestFocusTime);
         QFETCH(int, digit);
         QFETCH(int, result);
-        const LensOwner owner(BasicInfoBlockBuilder().longestFocusTime(longestFocusTime).build());
+        LensOwner owner(BasicInfoBlockBuilder().longestFocusTime(longestFocusTime).build());
         LensSettingViewModel model;
         model.setOwner(&owner);
         QCOMPARE(model.incrementFocusSec2(digit), result);

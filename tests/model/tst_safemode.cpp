@@ -1,6 +1,7 @@
 // A lens that asks for a firmware update when it connects, end to end: the simulated lens over a
 // pty, its information file and firmware on a content server on 127.0.0.1.
 #include "AppViewModel.h"
+#include "MessagePanel.h"
 #include "BasicInfoBlockBuilder.h"
 #include "DiagnosticCapture.h"
 #include "FirmwarePacker.h"
@@ -47,13 +48,10 @@ private:
     std::unique_ptr<SimulatedLink> link;
     std::unique_ptr<AppViewModel> app;
 
-    QString shownMessage() const
-    {
-        return app->message()->show_message() ? app->message()->message() : QString();
-    }
+    QString shownMessage() const { return MessagePanel::shown(*app->message()); }
     bool waitForMessage(const QString &key, int timeoutMs = 5000)
     {
-        return QTest::qWaitFor([&] { return shownMessage() == key; }, timeoutMs);
+        return MessagePanel::waitFor(*app->message(), key, timeoutMs);
     }
     void connectLens(const QByteArray &basicInfo)
     {

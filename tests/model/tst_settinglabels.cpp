@@ -54,6 +54,8 @@ public:
 
     const BasicInfoViewModel &basicInfo() const override { return info; }
     bool lock() const override { return false; }
+    void setLock(bool) override {}
+    MessageViewModel *message() const override { return nullptr; }
 
     BasicInfoViewModel info;
     LensSettingViewModel settings;

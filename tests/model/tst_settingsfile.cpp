@@ -1,6 +1,7 @@
 // Settings file export and import, and the return to the lens's defaults, end to end against the
 // simulated lens over a pty, with real files in a temporary folder.
 #include "AppViewModel.h"
+#include "MessagePanel.h"
 #include "BasicInfoBlockBuilder.h"
 #include "Crc.h"
 #include "FilePanels.h"
@@ -88,13 +89,10 @@ private:
     QTemporaryDir folder;
 
     LensSimulator &lens() { return link->lens(); }
-    QString shownMessage() const
-    {
-        return app->message()->show_message() ? app->message()->message() : QString();
-    }
+    QString shownMessage() const { return MessagePanel::shown(*app->message()); }
     bool waitForMessage(const QString &key, int timeoutMs = 3000)
     {
-        return QTest::qWaitFor([&] { return shownMessage() == key; }, timeoutMs);
+        return MessagePanel::waitFor(*app->message(), key, timeoutMs);
     }
     QList<QByteArray> framesOf(int function) const
     {
@@ -160,7 +158,7 @@ private slots:
         lens().setSettingsImage(imageB());
         lens().clearReceivedFrames();
         QVERIFY(importFile(panels.savePath));
-        QCOMPARE(shownMessage(), QString("Home_SettingInputEnd"));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputEnd"));
         QCOMPARE(lens().settingsImage(), imageA());
         const QList<QByteArray> writes = framesOf(0xF5);
         QCOMPARE(writes.size(), 2);
@@ -192,7 +190,7 @@ private slots:
         connectTo(basicInfo(), imageB());
         writeFile(folder.filePath("bad.vdat"), file);
         QVERIFY(importFile(folder.filePath("bad.vdat")));
-        QCOMPARE(shownMessage(), QString("Home_FileIllegal"));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_FileIllegal"));
         QTest::qWait(100);
         QVERIFY(lens().receivedFrames().isEmpty());
         QCOMPARE(lens().settingsImage(), imageB());
@@ -203,7 +201,7 @@ private slots:
         connectTo(basicInfo(), imageB());
         writeFile(folder.filePath("older.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 1, 7), imageA()));
         QVERIFY(importFile(folder.filePath("older.vdat")));
-        QCOMPARE(shownMessage(), QString("Home_SettingInputEnd"));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputEnd"));
         QCOMPARE(lens().settingsImage(), imageA());
     }
 
@@ -211,7 +209,7 @@ private slots:
     {
         connectTo(basicInfo(), imageB());
         QVERIFY(importFile(folder.filePath("missing.vdat")));
-        QCOMPARE(shownMessage(), QString("Home_FileLoadError"));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_FileLoadError"));
     }
 
     void importCancelledDoesNothing()
@@ -247,7 +245,7 @@ private slots:
         }
         lens().addFault(refusal(0x85));
         QVERIFY(importFile(folder.filePath("in.vdat")));
-        QCOMPARE(shownMessage(), QString("Home_SettingInputError"));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputError"));
         QCOMPARE(framesOf(0xF5).size(), writes);
         app->message()->answerOk();
         QTest::qWait(300);

@@ -1,0 +1,396 @@
+// Setting writes end to end: a real application model connected to the simulated lens over a
+// pty; every change must reach the lens as the bytes of its item, and every failed write must be
+// reported and taken back on OK without a write.
+#include "ConnectedLens.h"
+#include "DiagnosticCapture.h"
+#include "SettingsImageBuilder.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using Fault = LensSimulator::Fault;
+using Edit = std::function<void(LensSettingViewModel &)>;
+using CallbackSetter = void (LensSettingViewModel::*)(LensSettingViewModel::ResultCallback);
+using Writes = QList<SettingWrite>;
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(CallbackSetter)
+Q_DECLARE_METATYPE(Fault::Kind)
+
+namespace {
+
+QByteArray image()
+{
+    return SettingsImageBuilder()
+        .direction(1)
+        .ringAngle(1)
+        .swFunc(1)
+        .buttonFunction(0, 5)
+        .buttonFunction(1, 5)
+        .buttonFunction(2, 8)
+        .buttonFunction(3, 9)
+        .afLimitPreset(1, 1, 5)
+        .afLimitPreset(4, 0, 3)
+        .focusTime(1, 123)
+        .focusTime(2, 50)
+        .build();
+}
+
+QByteArray bytes(std::initializer_list<quint8> values)
+{
+    QByteArray out;
+    for (quint8 value : values)
+        out.append(char(value));
+    return out;
+}
+
+Edit focusTime(int position, int tens, int units, int tenths)
+{
+    return [=](LensSettingViewModel &s) {
+        s.setFocusSec2At(position, tens);
+        s.setFocusSec1At(position, units);
+        s.setFocusSec0At(position, tenths);
+        s.commitFocusTime(position);
+    };
+}
+
+Edit afLimit(int preset, int nearIndex, int farIndex)
+{
+    return [=](LensSettingViewModel &s) {
+        const QList<int> before = s.aflim_pos().value(preset);
+        s.setAflim_posAt(preset, 0, nearIndex);
+        s.setAflim_posAt(preset, 1, farIndex);
+        s.commitAFLimit(preset, before.value(0), before.value(1));
+    };
+}
+
+// The AF fine-adjustment slider dragged from its value to `to`, one step at a time.
+Edit dragPinto(double to)
+{
+    return [=](LensSettingViewModel &s) {
+        s.commitPinto(true);
+        for (double v = s.pinto() + 1; v <= to; ++v)
+            s.setPinto(v);
+        s.commitPinto(false);
+    };
+}
+
+Fault fault(Fault::Kind kind, quint8 status)
+{
+    Fault f;
+    f.kind = kind;
+    f.status = status;
+    return f;
+}
+
+} // namespace
+
+class TestSettingWrites : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<ConnectedLens> bench;
+
+    LensSettingViewModel &setting() { return bench->setting(); }
+    AppViewModel &app() { return *bench->app; }
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<ConnectedLens>(image());
+        QVERIFY(bench->connect());
+    }
+    void cleanup()
+    {
+        bench.reset();
+    }
+
+    void everyChangeReachesTheLensAsItsBytes_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Writes>("expected");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<CallbackSetter>("callback");
+        const CallbackSetter none = nullptr;
+        const CallbackSetter buttonFunction = &LensSettingViewModel::setOnChangeButtonFunction;
+
+        QTest::newRow("bt_func entry 1 to 13")
+            << Edit([](auto &s) { s.setBt_func({5, 13, 8, 9}); })
+            << Writes{{0x051, bytes({13})}} << QString() << buttonFunction;
+        QTest::newRow("bt_func entry 0 to 6")
+            << Edit([](auto &s) { s.setBt_func({6, 5, 8, 9}); })
+            << Writes{{0x050, bytes({6})}} << QString() << buttonFunction;
+        QTest::newRow("bt_func entries 0 and 3 changed: entry 3 only")
+            << Edit([](auto &s) { s.setBt_func({6, 5, 8, 10}); })
+            << Writes{{0x053, bytes({10})}} << QString() << buttonFunction;
+        QTest::newRow("bt_func assigned unchanged: entry 0 written")
+            << Edit([](auto &s) { s.setBt_func({5, 5, 8, 9}); })
+            << Writes{{0x050, bytes({5})}} << QString() << buttonFunction;
+        QTest::newRow("bt_func one entry")
+            << Edit([](auto &s) { s.setBt_funcAt(2, 22); })
+            << Writes{{0x052, bytes({22})}} << QString() << buttonFunction;
+        QTest::newRow("sw_func unchanged: nothing")
+            << Edit([](auto &s) { s.setSw_func(1); }) << Writes{} << QString() << none;
+        QTest::newRow("sw_func changed")
+            << Edit([](auto &s) { s.setSw_func(3); })
+            << Writes{{0x040, bytes({3})}} << QString() << none;
+        QTest::newRow("direction unchanged: written again")
+            << Edit([](auto &s) { s.setDirection(1); }) << Writes{{0x001, bytes({1})}}
+            << "direction 1" << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("follow the camera from reverse")
+            << Edit([](auto &s) { s.setDirection_follow_camera(true); })
+            << Writes{{0x001, bytes({2})}} << "direction 2"
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("ring response")
+            << Edit([](auto &s) { s.setRing_response(1); }) << Writes{{0x002, bytes({1})}}
+            << "ring_response 1" << CallbackSetter(&LensSettingViewModel::setOnChangeRingResponse);
+        QTest::newRow("ring function")
+            << Edit([](auto &s) { s.setRing_function(7); }) << Writes{{0x000, bytes({7})}}
+            << "ring_function 7" << none;
+        QTest::newRow("ring angle 2.0")
+            << Edit([](auto &s) { s.setRing_angle(2); s.commitRingAngle(false); })
+            << Writes{{0x003, bytes({0x02})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
+        QTest::newRow("ring angle committed unchanged: written again")
+            << Edit([](auto &s) { s.commitRingAngle(false); })
+            << Writes{{0x003, bytes({0x01})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
+        QTest::newRow("pinto -3.0")
+            << Edit([](auto &s) { s.setPinto(-3); s.commitPinto(false); })
+            << Writes{{0x013, bytes({0xFD})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("pinto 2.7 truncated")
+            << Edit([](auto &s) { s.setPinto(2.7); s.commitPinto(false); })
+            << Writes{{0x013, bytes({0x02})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("pinto drag begins: nothing")
+            << Edit([](auto &s) { s.commitPinto(true); }) << Writes{} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("focus time of position 2: 12.3 s")
+            << focusTime(2, 1, 2, 3) << Writes{{0x124, bytes({0x7B, 0x00})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
+        QTest::newRow("focus time of position 0: 259.9 s")
+            << focusTime(0, 25, 9, 9) << Writes{{0x120, bytes({0x27, 0x0A})}} << QString()
+            << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
+        QTest::newRow("AF-limit preset 4: near 2, far 11")
+            << afLimit(4, 2, 11) << Writes{{0x0E1, bytes({0xB2})}} << "old:0,3"
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
+        QTest::newRow("AF-limit preset 1: near 0, far 4")
+            << afLimit(1, 0, 4) << Writes{{0x011, bytes({0x40})}} << "old:1,5"
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
+    }
+    void everyChangeReachesTheLensAsItsBytes()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(Writes, expected);
+        QFETCH(QString, line);
+        QFETCH(CallbackSetter, callback);
+        QList<bool> results;
+        if (callback)
+            (setting().*callback)([&](bool success) { results.append(success); });
+        const DiagnosticCapture log;
+
+        edit(setting());
+        QCOMPARE(app().lock(), !expected.isEmpty());
+        QVERIFY(bench->settle());
+        for (const SettingWrite &write : expected)
+            QCOMPARE(bench->lens().settingsImage().mid(write.address, write.bytes.size()), write.bytes);
+        QVERIFY(bench->writeSentinel());
+
+        QCOMPARE(bench->writes(), expected + Writes{ConnectedLens::sentinel()});
+        if (!line.isEmpty())
+            QCOMPARE(log.count(line), 1);
+        if (callback)
+            QCOMPARE(results, expected.isEmpty() ? QList<bool>{} : QList<bool>{true});
+        QVERIFY(!bench->app->message()->show_message());
+    }
+
+    void failedWriteIsRevertedOnOk_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Fault::Kind>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("edited");
+        QTest::addColumn<QVariant>("reverted");
+        QTest::addColumn<CallbackSetter>("callback");
+        const auto refused = Fault::Kind::Refuse;
+        const auto silent = Fault::Kind::Silent;
+        const QString lensError = "Common_LensError";
+        const QString cameraError = "Connect_CameraConnectionStatusError";
+        const QString noReply = "Common_LensCommunicationError";
+
+        QTest::newRow("direction refused 0x85")
+            << Edit([](auto &s) { s.setDirection(0); }) << refused << 0x85 << lensError
+            << QByteArray("direction") << QVariant(0) << QVariant(1)
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("direction, camera status 0x83")
+            << Edit([](auto &s) { s.setDirection(2); }) << refused << 0x83 << cameraError
+            << QByteArray("direction") << QVariant(2) << QVariant(1)
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("direction unanswered")
+            << Edit([](auto &s) { s.setDirection(0); }) << silent << 0 << noReply
+            << QByteArray("direction") << QVariant(0) << QVariant(1)
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("ring response refused 0x85")
+            << Edit([](auto &s) { s.setRing_response(1); }) << refused << 0x85 << lensError
+            << QByteArray("ring_response") << QVariant(1) << QVariant(0)
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingResponse);
+        QTest::newRow("sw_func unanswered")
+            << Edit([](auto &s) { s.setSw_func(4); }) << silent << 0 << noReply
+            << QByteArray("sw_func") << QVariant(4) << QVariant(1) << CallbackSetter(nullptr);
+        QTest::newRow("bt_func entry 3 refused: entry 3 only restored")
+            << Edit([](auto &s) { s.setBt_func({6, 5, 8, 10}); }) << refused << 0x85 << lensError
+            << QByteArray("bt_func") << QVariant::fromValue(QList<int>{6, 5, 8, 10})
+            << QVariant::fromValue(QList<int>{6, 5, 8, 9})
+            << CallbackSetter(&LensSettingViewModel::setOnChangeButtonFunction);
+        QTest::newRow("ring angle, camera status 0x83")
+            << Edit([](auto &s) { s.setRing_angle(3); s.commitRingAngle(false); }) << refused
+            << 0x83 << cameraError << QByteArray("ring_angle") << QVariant(3.0) << QVariant(1.0)
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
+        QTest::newRow("pinto dragged 0 to 5, unanswered")
+            << dragPinto(5) << silent << 0 << noReply << QByteArray("pinto") << QVariant(5.0)
+            << QVariant(0.0) << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("pinto dragged 0 to 5, refused 0x85")
+            << dragPinto(5) << refused << 0x85 << lensError << QByteArray("pinto") << QVariant(5.0)
+            << QVariant(0.0) << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("focus time refused 0x85")
+            << focusTime(1, 4, 5, 6) << refused << 0x85 << lensError << QByteArray("focusSec1")
+            << QVariant::fromValue(QList<int>{0, 5, 5, 0})
+            << QVariant::fromValue(QList<int>{0, 2, 5, 0})
+            << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
+        QTest::newRow("AF-limit preset 4 unanswered")
+            << afLimit(4, 2, 11) << silent << 0 << noReply << QByteArray("aflim_pos")
+            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {2, 11}, {0, 0}})
+            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {0, 3}, {0, 0}})
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
+    }
+    void failedWriteIsRevertedOnOk()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(Fault::Kind, kind);
+        QFETCH(int, status);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, edited);
+        QFETCH(QVariant, reverted);
+        QFETCH(CallbackSetter, callback);
+        QList<bool> results;
+        if (callback)
+            (setting().*callback)([&](bool success) { results.append(success); });
+        const QByteArray lensImage = bench->lens().settingsImage();
+        bench->lens().addFault(fault(kind, quint8(status)));
+
+        edit(setting());
+
+        QVERIFY(bench->waitForMessage(key));
+        // The message is open: the lock holds, the model keeps the new value.
+        QVERIFY(app().lock());
+        QCOMPARE(setting().property(property.constData()), edited);
+        QCOMPARE(results, callback ? QList<bool>{false} : QList<bool>{});
+        const Writes failed = bench->writes();
+        QCOMPARE(failed.size(), 1);
+
+        app().message()->answerOk();
+
+        QCOMPARE(setting().property(property.constData()), reverted);
+        QVERIFY(!app().lock());
+        QVERIFY(setting().communication());
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes(), failed + Writes{ConnectedLens::sentinel()});
+        if (kind == Fault::Kind::Refuse) {
+            const SettingWrite &write = failed.first();
+            QCOMPARE(bench->lens().settingsImage().mid(write.address, write.bytes.size()),
+                     lensImage.mid(write.address, write.bytes.size()));
+        }
+        QCOMPARE(results.size(), callback ? 1 : 0);
+    }
+
+    void nothingIsWrittenWhileLocked_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<CallbackSetter>("callback");
+        QTest::newRow("ring angle")
+            << Edit([](auto &s) { s.setRing_angle(3); s.commitRingAngle(false); })
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
+        QTest::newRow("pinto")
+            << Edit([](auto &s) { s.setPinto(4); s.commitPinto(false); })
+            << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("focus time") << focusTime(3, 1, 1, 1)
+                                    << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
+        QTest::newRow("AF limit") << afLimit(0, 1, 2)
+                                  << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
+        QTest::newRow("direction") << Edit([](auto &s) { s.setDirection(0); })
+                                   << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+        QTest::newRow("bt_func") << Edit([](auto &s) { s.setBt_funcAt(1, 13); })
+                                 << CallbackSetter(&LensSettingViewModel::setOnChangeButtonFunction);
+    }
+    void nothingIsWrittenWhileLocked()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(CallbackSetter, callback);
+        QList<bool> results;
+        (setting().*callback)([&](bool success) { results.append(success); });
+        app().setLock(true);
+
+        edit(setting());
+
+        app().setLock(false);
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes(), Writes{ConnectedLens::sentinel()});
+        QCOMPARE(results, QList<bool>{});
+    }
+
+    void commitFlagsAreClearedWhileLocked()
+    {
+        app().setLock(true);
+        setting().commitRingAngle(false);
+        setting().commitPinto(false);
+        setting().commitFocusTime(0);
+        // After the load every edit flag was set.
+        QVERIFY(!setting().ring_angle_modify_now());
+        QVERIFY(!setting().pinto_modify_now());
+        QVERIFY(!setting().focusSec2_modify_now());
+        QVERIFY(!setting().focusSec1_modify_now());
+        QVERIFY(!setting().focusSec0_modify_now());
+        app().setLock(false);
+    }
+
+    void dragBeginWritesNothingAndClearsTheFlag()
+    {
+        QVERIFY(setting().pinto_modify_now());
+        setting().commitPinto(true);
+        QVERIFY(!setting().pinto_modify_now());
+        QVERIFY(!app().lock());
+        setting().setPinto(3);
+        QVERIFY(setting().pinto_modify_now());
+        QCOMPARE(setting().pinto_oldValue(), 0.0);
+    }
+
+    void failedFocusTimeGoesBackToWhatTheLensHolds()
+    {
+        // 12.3 s loaded, then only the tenths changed and written: the lens holds 12.5 s.
+        setting().setFocusSec0At(1, 5);
+        setting().commitFocusTime(1);
+        QVERIFY(bench->settle());
+        // Then only the seconds changed, and the lens refuses.
+        bench->lens().addFault(fault(Fault::Kind::Refuse, 0x85));
+        setting().setFocusSec1At(1, 7);
+        setting().commitFocusTime(1);
+        QVERIFY(bench->waitForMessage("Common_LensError"));
+
+        app().message()->answerOk();
+
+        QCOMPARE(setting().focusSec2().value(1), 1);
+        QCOMPARE(setting().focusSec1().value(1), 2);
+        QCOMPARE(setting().focusSec0().value(1), 5);
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes(), (Writes{{0x122, bytes({125, 0})}, {0x122, bytes({175, 0})},
+                                          ConnectedLens::sentinel()}));
+        QCOMPARE(bench->lens().settingsImage().mid(0x122, 2), bytes({125, 0}));
+    }
+};
+
+QTEST_MAIN(TestSettingWrites)
+#include "tst_settingwrites.moc"
