@@ -13,6 +13,15 @@
 #include <QTest>
 #include <memory>
 
+// The bytes of a write, as a test lists them.
+inline QByteArray bytes(std::initializer_list<quint8> values)
+{
+    QByteArray out;
+    for (quint8 value : values)
+        out.append(char(value));
+    return out;
+}
+
 // One write of the settings image as the lens received it.
 struct SettingWrite
 {

@@ -8,8 +8,7 @@
 #include "LensLink.h"
 #include "SimulatedLink.h"
 
-#include <QHttpServer>
-#include <QHttpServerRequest>
+#include "TestContentServer.h"
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QTcpServer>
@@ -138,11 +137,7 @@ class TestFirmwareUpdateModel : public QObject
 {
     Q_OBJECT
 
-    QHttpServer server;
-    QHash<QString, std::pair<Status, QByteArray>> answers;
-    QString serverAddress;
-    // A server that accepts connections and never answers, and a port where nothing listens.
-    QTcpServer silentServer;
+    TestContentServer server;
     QString silentAddress;
     QString closedAddress;
 
@@ -156,7 +151,7 @@ class TestFirmwareUpdateModel : public QObject
 
     void serveFirmware(Status status, const QByteArray &body)
     {
-        answers.insert(FILE_PATH, {status, body});
+        server.serve(FILE_PATH, status, body);
     }
 
     // Starts an update and waits for its end; false when it never ends.
@@ -187,28 +182,18 @@ class TestFirmwareUpdateModel : public QObject
 private slots:
     void initTestCase()
     {
-        server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            const auto answer = answers.value(request.url().path(), {Status::NotFound, QByteArray()});
-            responder.write(answer.second, "application/octet-stream", answer.first);
-        });
-        const quint16 port = server.listen(QHostAddress::LocalHost, 0);
-        QVERIFY(port != 0);
-        serverAddress = QString("http://127.0.0.1:%1").arg(port);
-        qputenv("VARNELO_CONTENT_SERVER", serverAddress.toUtf8());
+        QVERIFY(server.start());
+        qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         qputenv("VARNELO_FIRMWARE_PASSPHRASE", PASS_PHRASE.toUtf8());
-
-        QVERIFY(silentServer.listen(QHostAddress::LocalHost, 0));
-        silentAddress = QString("http://127.0.0.1:%1%2").arg(silentServer.serverPort()).arg(FILE_PATH);
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        closedAddress = QString("http://127.0.0.1:%1%2").arg(closed.serverPort()).arg(FILE_PATH);
+        silentAddress = server.silentAddress() + FILE_PATH;
+        closedAddress = server.closedAddress() + FILE_PATH;
 
         LensClient::setFirmwareTypeProvider([this] { return firmwareType.load(); });
     }
 
     void init()
     {
-        answers.clear();
+        server.clear();
         firmwareType = 0;
         reports = Reports();
         link = std::make_unique<SimulatedLink>();
@@ -444,7 +429,7 @@ private slots:
 
         DiagnosticCapture log;
         QVERIFY(runUpdate(UpdateMode::NORMAL));
-        answers.clear();
+        server.clear();
         verifyEnd(UpdateState::Error, log);
         QCOMPARE(log.contains(QString("data length = %1").arg(size)), decoded);
         QCOMPARE(log.linesStartingWith("data length = ").isEmpty(), !decoded);

@@ -40,14 +40,6 @@ QByteArray image()
         .build();
 }
 
-QByteArray bytes(std::initializer_list<quint8> values)
-{
-    QByteArray out;
-    for (quint8 value : values)
-        out.append(char(value));
-    return out;
-}
-
 bool nothing(PopupViewModel &, ConnectedLens &)
 {
     return true;

@@ -36,14 +36,6 @@ QByteArray image()
         .build();
 }
 
-QByteArray bytes(std::initializer_list<quint8> values)
-{
-    QByteArray out;
-    for (quint8 value : values)
-        out.append(char(value));
-    return out;
-}
-
 Edit focusTime(int position, int tens, int units, int tenths)
 {
     return [=](LensSettingViewModel &s) {
