@@ -4,6 +4,74 @@
 <context>
     <name></name>
     <!-- messages -->
+    <message id="Connect_LensConnectError">
+        <source>Connect_LensConnectError</source>
+        <translation>The lens could not be connected. Check the cable and try again.</translation>
+    </message>
+    <message id="Home_LensSettingLoadError">
+        <source>Home_LensSettingLoadError</source>
+        <translation>The lens settings could not be read. Connect the lens again.</translation>
+    </message>
+    <message id="Common_LensRemovalMessage">
+        <source>Common_LensRemovalMessage</source>
+        <translation>The lens was disconnected.</translation>
+    </message>
+    <message id="Home_SettingOutputError">
+        <source>Home_SettingOutputError</source>
+        <translation>The settings could not be read from the lens. Nothing was saved.</translation>
+    </message>
+    <message id="Home_FileSaveError">
+        <source>Home_FileSaveError</source>
+        <translation>The settings file could not be saved.</translation>
+    </message>
+    <message id="Home_SettingOutputEnd">
+        <source>Home_SettingOutputEnd</source>
+        <translation>The settings were saved to the file.</translation>
+    </message>
+    <message id="Home_FileLoadError">
+        <source>Home_FileLoadError</source>
+        <translation>The settings file could not be read.</translation>
+    </message>
+    <message id="Home_FileIllegal">
+        <source>Home_FileIllegal</source>
+        <translation>This file does not hold settings for this lens.</translation>
+    </message>
+    <message id="Home_SettingInputError">
+        <source>Home_SettingInputError</source>
+        <translation>The settings could not be written to the lens.</translation>
+    </message>
+    <message id="Home_SettingInputEnd">
+        <source>Home_SettingInputEnd</source>
+        <translation>The settings from the file were written to the lens.</translation>
+    </message>
+    <message id="Home_SettingReturnQuestion">
+        <source>Home_SettingReturnQuestion</source>
+        <translation>Return all lens settings to their defaults?</translation>
+    </message>
+    <message id="Home_SettingReturnEnd">
+        <source>Home_SettingReturnEnd</source>
+        <translation>The lens settings were returned to their defaults.</translation>
+    </message>
+    <message id="Home_SettingReturnError">
+        <source>Home_SettingReturnError</source>
+        <translation>The lens settings could not be returned to their defaults.</translation>
+    </message>
+    <message id="Common_UpdateConfirm">
+        <source>Common_UpdateConfirm</source>
+        <translation>The lens needs a firmware update. The update starts when you press OK. Do not disconnect the lens until it has finished.</translation>
+    </message>
+    <message id="Common_NetworkError">
+        <source>Common_NetworkError</source>
+        <translation>The lens information could not be downloaded. Check the network connection.</translation>
+    </message>
+    <message id="Firmware_DownLoadError">
+        <source>Firmware_DownLoadError</source>
+        <translation>The firmware could not be downloaded. Check the network connection.</translation>
+    </message>
+    <message id="Firmware_UpdateError">
+        <source>Firmware_UpdateError</source>
+        <translation>The firmware update failed. Connect the lens again to retry.</translation>
+    </message>
     <!-- information files -->
     <message id="Footer_UtilityVersionCheckError"><source>Footer_UtilityVersionCheckError</source><translation>Could not check for a newer version of this utility.</translation></message>
     <message id="Footer_FWCheckError"><source>Footer_FWCheckError</source><translation>Could not check for newer lens firmware.</translation></message>

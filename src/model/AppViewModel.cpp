@@ -288,7 +288,8 @@ void AppViewModel::readBasicInfo(std::function<void(bool, const QByteArray &)> n
 
 void AppViewModel::onBasicInfoRead(bool ok, const QByteArray &data, bool closePortOnFailure)
 {
-    if (!ok) {
+    // A block of any other size cannot be decoded: the previous lens's values would stay.
+    if (!ok || withoutStatusHeader(data).size() != BasicInfoViewModel::BLOCK_SIZE) {
         showLensReadError(data);
         if (closePortOnFailure)
             LensClient::closePort();
@@ -426,7 +427,12 @@ void AppViewModel::readSettingsFile()
             return;
         }
         // Never more than one byte past a settings file, whatever the user picked.
-        const QByteArray file = in.size() == SettingsFile::FILE_SIZE ? in.read(SettingsFile::FILE_SIZE + 1) : QByteArray();
+        const bool sized = in.size() == SettingsFile::FILE_SIZE;
+        const QByteArray file = sized ? in.read(SettingsFile::FILE_SIZE + 1) : QByteArray();
+        if (sized && file.size() < SettingsFile::FILE_SIZE) {
+            messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
+            return;
+        }
         const auto image = SettingsFile::imageFor(file, basicInfo_->rom());
         if (!image) {
             messages->showMessage(QStringLiteral("Home_FileIllegal"), {});

@@ -210,6 +210,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("basic information, 0x83") << 1 << Fault::Kind::Refuse << 0x83 << "Connect_CameraConnectionStatusError";
         QTest::newRow("basic information, 0x81") << 1 << Fault::Kind::Refuse << 0x81 << "Home_LensSettingLoadError";
+        QTest::newRow("basic information short") << 1 << Fault::Kind::ShortData << 0 << "Home_LensSettingLoadError";
         QTest::newRow("block 0 unanswered") << 2 << Fault::Kind::Silent << 0 << "Home_LensSettingLoadError";
         QTest::newRow("block 1 after block 0") << 3 << Fault::Kind::Refuse << 0x81 << "Home_LensSettingLoadError";
         QTest::newRow("block 1 short") << 3 << Fault::Kind::ShortData << 0 << "Home_LensSettingLoadError";
@@ -313,6 +314,26 @@ private slots:
             QVERIFY(log.waitFor("try connect", 3000));
             QVERIFY(shownMessage().isEmpty());
         }
+    }
+
+    void everyMessageOfTheApplicationHasAText_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"Connect_LensConnectError", "Home_LensSettingLoadError",
+                                "Connect_CameraConnectionStatusError", "Common_LensRemovalMessage",
+                                "Home_SettingOutputError", "Home_FileSaveError", "Home_SettingOutputEnd",
+                                "Home_FileLoadError", "Home_FileIllegal", "Home_SettingInputError",
+                                "Home_SettingInputEnd", "Home_SettingReturnQuestion", "Home_SettingReturnEnd",
+                                "Home_SettingReturnError", "Common_UpdateConfirm", "Common_NetworkError",
+                                "Firmware_DownLoadError", "Firmware_UpdateError"})
+            QTest::newRow(key) << QString(key);
+    }
+    void everyMessageOfTheApplicationHasAText()
+    {
+        QFETCH(QString, key);
+        const QString text = LocalizedText::text(key);
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text != key, "shown as its key");
     }
 
     void leavingTheConnectedStateHidesThePopup()
