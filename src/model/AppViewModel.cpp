@@ -70,15 +70,7 @@ AppViewModel::AppViewModel(QObject *parent)
     appName = QCoreApplication::applicationName();
     appVersion = QCoreApplication::applicationVersion();
 
-    connect(this, &AppViewModel::selected_menuChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::show_menuChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::lockChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::connect_stateChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::is_newChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::footer_messageChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::is_safemodeChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::download_progressChanged, this, &AppViewModel::objectWillChange);
-    connect(this, &AppViewModel::download_stateChanged, this, &AppViewModel::objectWillChange);
+    forwardChanges(this);
     forwardChanges(lensSetting);
     forwardChanges(messages);
     forwardChanges(popup_);

@@ -160,6 +160,7 @@ signals:
     void objectWillChange();
 
 private:
+    // Every change notification of `model`'s own properties also announces objectWillChange.
     void forwardChanges(QObject *model);
     void onConnectStateAssigned();
     void onUtilityInfoLoaded(bool success);

@@ -349,6 +349,9 @@ private slots:
     {
         QVERIFY(connectAndRead());
         QSignalSpy announced(app.get(), &AppViewModel::objectWillChange);
+        app->setShow_menu(!app->show_menu());
+        QCOMPARE(announced.count(), 1);
+        announced.clear();
         app->popup()->showPopup(PopupIds::PopupId::RingResponse, 0);
         QVERIFY(announced.count() > 0);
         announced.clear();
