@@ -34,12 +34,6 @@ CommDataFormat connectCommand()
     return frame;
 }
 
-Fault fault(Fault::Kind kind)
-{
-    Fault f;
-    f.kind = kind;
-    return f;
-}
 
 } // namespace
 
@@ -135,7 +129,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, line);
         QFETCH(QByteArray, data);
-        Fault f = fault(kind);
+        Fault f = Fault::of(kind);
         f.status = quint8(status);
         link->lens().addFault(f);
         DiagnosticCapture log;
@@ -162,7 +156,7 @@ private slots:
     void refusalReachesTheCallerWithItsStatus()
     {
         QFETCH(int, status);
-        Fault f = fault(Fault::Kind::Refuse);
+        Fault f = Fault::of(Fault::Kind::Refuse);
         f.status = quint8(status);
         link->lens().addFault(f);
         CompletionRecorder reply;
@@ -178,7 +172,7 @@ private slots:
 
     void noiseBeforeTheFrameIsSkipped()
     {
-        Fault f = fault(Fault::Kind::Noise);
+        Fault f = Fault::of(Fault::Kind::Noise);
         f.bytes = QByteArray::fromHex("AA F0 55 00");
         link->lens().addFault(f);
         auto reply = request(readSettingsBlock(0));
@@ -189,7 +183,7 @@ private slots:
 
     void splitReplyIsJoined()
     {
-        Fault f = fault(Fault::Kind::Split);
+        Fault f = Fault::of(Fault::Kind::Split);
         f.pieceSizes = {1, 5, 100};
         f.delayMs = 30;
         link->lens().addFault(f);
@@ -201,7 +195,7 @@ private slots:
 
     void secondFrameOfOneDeliveryIsDropped()
     {
-        link->lens().addFault(fault(Fault::Kind::DoubleFrame));
+        link->lens().addFault(Fault::of(Fault::Kind::DoubleFrame));
         DiagnosticCapture log;
         auto first = request(readSettingsBlock(0));
         QVERIFY(first.waitForCalls(1));
@@ -219,7 +213,7 @@ private slots:
 
     void silenceEndsByTimeOutOnce()
     {
-        link->lens().addFault(fault(Fault::Kind::Silent));
+        link->lens().addFault(Fault::of(Fault::Kind::Silent));
         DiagnosticCapture log;
         auto reply = request(connectCommand());
         QVERIFY(reply.waitForCalls(1));
@@ -232,7 +226,7 @@ private slots:
 
     void lateReplyChangesNothing()
     {
-        Fault late = fault(Fault::Kind::Late);
+        Fault late = Fault::of(Fault::Kind::Late);
         late.delayMs = 800;
         link->lens().addFault(late);
         DiagnosticCapture log;
@@ -251,7 +245,7 @@ private slots:
     void replyRacingItsTimeOutEndsTheWaitOnce()
     {
         for (int delay = 480; delay <= 520; delay += 5) {
-            Fault late = fault(Fault::Kind::Late);
+            Fault late = Fault::of(Fault::Kind::Late);
             late.delayMs = delay;
             link->lens().addFault(late);
             auto reply = request(connectCommand());
@@ -268,7 +262,7 @@ private slots:
     {
         // A corrupted length field (0x00FF) in front of the reply makes the reply look like the
         // inside of a long frame; the time-out must clear it, or every later reply is lost too.
-        Fault f = fault(Fault::Kind::Noise);
+        Fault f = Fault::of(Fault::Kind::Noise);
         f.bytes = QByteArray::fromHex("0F 01 00 00 FF 00");
         link->lens().addFault(f);
         auto jammed = request(connectCommand());
@@ -291,7 +285,7 @@ private slots:
     {
         QFETCH(QByteArray, raw);
         QFETCH(QString, line);
-        Fault late = fault(Fault::Kind::Late);
+        Fault late = Fault::of(Fault::Kind::Late);
         late.delayMs = 200;
         link->lens().addFault(late);
         DiagnosticCapture log;

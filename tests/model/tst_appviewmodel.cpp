@@ -24,13 +24,6 @@ Q_DECLARE_METATYPE(Fault::Kind)
 
 namespace {
 
-Fault fault(Fault::Kind kind, quint8 status = 0)
-{
-    Fault f;
-    f.kind = kind;
-    f.status = status;
-    return f;
-}
 
 QByteArray settableLens(quint8 firmwareType = 0)
 {
@@ -181,7 +174,7 @@ private slots:
         QFETCH(Fault::Kind, kind);
         lens().setConnectStatus(quint8(status));
         if (faulty)
-            lens().addFault(fault(kind, 0x81));
+            lens().addFault(Fault::of(kind, 0x81));
         DiagnosticCapture log;
         app->connectLens(true);
         QVERIFY(waitForMessage("Connect_LensConnectError"));
@@ -221,10 +214,10 @@ private slots:
         QFETCH(Fault::Kind, kind);
         QFETCH(int, status);
         QFETCH(QString, key);
-        const Fault ok = fault(Fault::Kind::Late); // delay 0: an ordinary reply
+        const Fault ok = Fault::of(Fault::Kind::Late); // delay 0: an ordinary reply
         for (int i = 0; i < failingRead; ++i)
             lens().addFault(ok);
-        Fault failing = fault(kind, quint8(status));
+        Fault failing = Fault::of(kind, quint8(status));
         failing.length = 100;
         lens().addFault(failing);
         DiagnosticCapture log;

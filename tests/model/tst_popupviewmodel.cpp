@@ -72,13 +72,6 @@ bool chooseFunction(PopupViewModel &p, ConnectedLens &b, int code, bool isSelect
     return b.settle() && p.page_index() == 1;
 }
 
-Fault fault(Fault::Kind kind, quint8 status = 0)
-{
-    Fault f;
-    f.kind = kind;
-    f.status = status;
-    return f;
-}
 
 } // namespace
 
@@ -245,8 +238,8 @@ private slots:
         bench->lens().clearReceivedFrames();
         if (failingWrite != NO_FAILURE) {
             for (int i = 0; i < failingWrite; ++i)
-                bench->lens().addFault(fault(Fault::Kind::Late)); // delay 0: an ordinary reply
-            bench->lens().addFault(fault(Fault::Kind::Refuse, 0x85));
+                bench->lens().addFault(Fault::of(Fault::Kind::Late)); // delay 0: an ordinary reply
+            bench->lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
         }
 
         (popup->*restore)();
@@ -272,7 +265,7 @@ private slots:
         popup->showPopup(PopupId::RingResponse, -1);
         setting().setRing_response(1);
         QVERIFY(bench->settle());
-        bench->lens().addFault(fault(Fault::Kind::Refuse, 0x85));
+        bench->lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
 
         popup->restoreRingResponse();
         QCOMPARE(setting().ring_response(), 0);
@@ -324,7 +317,7 @@ private slots:
         QFETCH(int, selected);
         popup->showPopup(PopupId::FunctionSelect, 3, [] {}, [] {});
         if (refused)
-            bench->lens().addFault(fault(Fault::Kind::Refuse, 0x85));
+            bench->lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
 
         popup->selectButtonFunction(13, false);
 

@@ -69,13 +69,6 @@ QByteArray header(const QByteArray &name, quint8 major, quint8 minor)
     return h.leftJustified(16, '\0');
 }
 
-Fault refusal(quint8 status)
-{
-    Fault f;
-    f.kind = Fault::Kind::Refuse;
-    f.status = status;
-    return f;
-}
 
 } // namespace
 
@@ -243,7 +236,7 @@ private slots:
             ordinary.kind = Fault::Kind::Late;
             lens().addFault(ordinary);
         }
-        lens().addFault(refusal(0x85));
+        lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
         QVERIFY(importFile(folder.filePath("in.vdat")));
         QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputError"));
         QCOMPARE(framesOf(0xF5).size(), writes);
@@ -258,7 +251,7 @@ private slots:
         Fault ordinary;
         ordinary.kind = Fault::Kind::Late;
         lens().addFault(ordinary);
-        lens().addFault(refusal(0x81));
+        lens().addFault(Fault::of(Fault::Kind::Refuse, 0x81));
         panels.savePath = folder.filePath("never.vdat");
         app->exportSettings();
         QVERIFY(waitForMessage("Home_SettingOutputError"));
@@ -313,7 +306,7 @@ private slots:
     void returnToDefaultsRefused()
     {
         connectTo(basicInfo(), imageA());
-        lens().addFault(refusal(0x85));
+        lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
         app->confirmReturnToDefault();
         QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
         app->message()->answerYes();

@@ -67,13 +67,6 @@ Edit dragPinto(double to)
     };
 }
 
-Fault fault(Fault::Kind kind, quint8 status)
-{
-    Fault f;
-    f.kind = kind;
-    f.status = status;
-    return f;
-}
 
 } // namespace
 
@@ -272,7 +265,7 @@ private slots:
         if (callback)
             (setting().*callback)([&](bool success) { results.append(success); });
         const QByteArray lensImage = bench->lens().settingsImage();
-        bench->lens().addFault(fault(kind, quint8(status)));
+        bench->lens().addFault(Fault::of(kind, quint8(status)));
 
         edit(setting());
 
@@ -367,7 +360,7 @@ private slots:
         setting().commitFocusTime(1);
         QVERIFY(bench->settle());
         // Then only the seconds changed, and the lens refuses.
-        bench->lens().addFault(fault(Fault::Kind::Refuse, 0x85));
+        bench->lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
         setting().setFocusSec1At(1, 7);
         setting().commitFocusTime(1);
         QVERIFY(bench->waitForMessage("Common_LensError"));

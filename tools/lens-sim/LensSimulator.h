@@ -41,6 +41,14 @@ public:
         QByteArray bytes;
         QList<int> pieceSizes;
         int length = 0;
+
+        static Fault of(Kind kind, quint8 status = 0)
+        {
+            Fault fault;
+            fault.kind = kind;
+            fault.status = status;
+            return fault;
+        }
     };
 
     // What the firmware loader received for one image.
