@@ -227,6 +227,10 @@ bool UsbSerialInterface::writeAndReport(const QString &shown)
 void UsbSerialInterface::waitResponse(Completion completion, int timeoutMs)
 {
     onLinkThread([&] {
+        // A wait still pending is ended, as failed, before the new one takes its place: dropping
+        // it would leave its caller waiting for ever. Its completion may itself arm a wait.
+        while (Completion pending = takePending())
+            pending(false, QByteArray());
         onReceive = std::move(completion);
         replyTimer->start(timeoutMs);
     });

@@ -47,7 +47,8 @@ public:
     int send(const CommDataFormat &frame);
     int sendBlock(const QByteArray &data);
     int sendRaw(const QByteArray &bytes);
-    // Makes `completion` the one that the next answer, or the time-out, ends.
+    // Makes `completion` the one that the next answer, or the time-out, ends. A wait still
+    // pending is first ended with failure.
     void waitResponse(Completion completion, int timeoutMs);
 
     // Arms the wait and then writes the bytes that provoke the answer, so that no answer can come

@@ -8,12 +8,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <algorithm>
+#include <atomic>
 
 using UpdateState = FirmwareUpdateModel::UpdateState;
 
 // What the chain of transfer steps carries. One per update; the update worker sets the image
 // before each image's first step and reads `success` only after the image's last step, and the
-// steps of one image follow one another strictly, so no field is ever touched by two threads at once.
+// steps of one image follow one another strictly, so no plain field is ever touched by two threads
+// at once.
 struct FirmwareUpdateModel::Transfer
 {
     explicit Transfer(int total) : total(total) {}
@@ -23,6 +25,12 @@ struct FirmwareUpdateModel::Transfer
     OutputDecrypt image;  // the image being sent
     int offset = 0;       // end of its block just acknowledged
     bool success = false; // the lens acknowledged the image's second EOT
+    // Signalled once by the last step of each image; the update worker waits on it.
+    QSemaphore imageDone{0};
+    // Steps completed so far: while they advance, the transfer is alive.
+    std::atomic<int> stepsDone{0};
+    // Set when the worker gave up waiting: a step that still completes then ends the chain.
+    std::atomic<bool> abandoned{false};
 };
 
 namespace {
@@ -168,11 +176,11 @@ void FirmwareUpdateModel::sendImages(const QList<OutputDecrypt> &images, UpdateM
         transfer->success = false;
         LensClient::updateFirmware(mode, image.device, image.area,
                                    then(transfer, &FirmwareUpdateModel::sendFirstBlock));
-        semaphore.acquire();
+        const bool ended = waitForImage(*transfer);
         usb.setFirmwareUpdating(false);
         if (usb.hasPort())
             usb.setBaudRate(UsbSerialInterface::normalBaudRate);
-        if (!transfer->success) {
+        if (!ended || !transfer->success) {
             finishUpdate(UpdateState::Error);
             return;
         }
@@ -180,15 +188,36 @@ void FirmwareUpdateModel::sendImages(const QList<OutputDecrypt> &images, UpdateM
     finishUpdate(UpdateState::Complete);
 }
 
+bool FirmwareUpdateModel::waitForImage(Transfer &transfer)
+{
+    // Every step ends by its answer or its time-out, so a chain that stops advancing for longer
+    // than the longest time-out has lost a completion: the image counts as failed.
+    int seen = transfer.stepsDone;
+    while (!transfer.imageDone.tryAcquire(1, STEP_WAIT_LIMIT_MS)) {
+        const int now = transfer.stepsDone;
+        if (now == seen) {
+            transfer.abandoned = true;
+            return false;
+        }
+        seen = now;
+    }
+    return true;
+}
+
 LensClient::Completion FirmwareUpdateModel::then(const TransferPtr &transfer, Step next)
 {
-    return [this, transfer, next](bool ok, const QByteArray &) { (this->*next)(transfer, ok); };
+    return [this, transfer, next](bool ok, const QByteArray &) {
+        if (transfer->abandoned)
+            return;
+        ++transfer->stepsDone;
+        (this->*next)(transfer, ok);
+    };
 }
 
 void FirmwareUpdateModel::sendFirstBlock(const TransferPtr &transfer, bool ok)
 {
     if (!ok) {
-        semaphore.release();
+        transfer->imageDone.release();
         return;
     }
     transfer->offset = 0;
@@ -225,7 +254,7 @@ void FirmwareUpdateModel::onBlockSent(const TransferPtr &transfer, bool ok)
 void FirmwareUpdateModel::onSegmentSent(const TransferPtr &transfer, bool ok)
 {
     if (!ok) {
-        semaphore.release();
+        transfer->imageDone.release();
         return;
     }
     LensClient::sendFirmwareData(FrmupSendReceiveMode::eot1, EOT,
@@ -235,7 +264,7 @@ void FirmwareUpdateModel::onSegmentSent(const TransferPtr &transfer, bool ok)
 void FirmwareUpdateModel::onFirstEotDone(const TransferPtr &transfer, bool ok)
 {
     if (!ok) {
-        semaphore.release();
+        transfer->imageDone.release();
         return;
     }
     LensClient::sendFirmwareData(FrmupSendReceiveMode::eot2, EOT,
@@ -245,7 +274,7 @@ void FirmwareUpdateModel::onFirstEotDone(const TransferPtr &transfer, bool ok)
 void FirmwareUpdateModel::onSecondEotDone(const TransferPtr &transfer, bool ok)
 {
     transfer->success = ok;
-    semaphore.release();
+    transfer->imageDone.release();
 }
 
 void FirmwareUpdateModel::finishUpdate(UpdateState finalState)

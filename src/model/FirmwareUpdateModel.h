@@ -40,6 +40,9 @@ public:
     static constexpr int BLOCK_SIZE = 1024;
     // Larger downloads are refused as they arrive: no firmware file comes near this size.
     static constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
+    // How long the update waits for the next step of an image to complete before giving up on it:
+    // longer than any step's time-out.
+    static constexpr int STEP_WAIT_LIMIT_MS = 2 * LensClient::FIRMWARE_RESPONSE_TIMEOUT_MS;
 
     explicit FirmwareUpdateModel(FirmwareUpdateOwner &owner, QObject *parent = nullptr);
     // Waits for an update still running (each of its steps ends by its time-out at the latest).
@@ -74,6 +77,8 @@ private:
     void onFirmwareDownloaded(bool responded, const QByteArray &data, const QString &keyString,
                               UpdateMode mode);
     void sendImages(const QList<OutputDecrypt> &images, UpdateMode mode);
+    // Waits until the image's last step signalled (true), or until its steps stopped advancing.
+    bool waitForImage(Transfer &transfer);
     // The completion of one transfer step: runs `next` with the step's success flag.
     using Step = void (FirmwareUpdateModel::*)(const TransferPtr &transfer, bool ok);
     LensClient::Completion then(const TransferPtr &transfer, Step next);
@@ -98,8 +103,6 @@ private:
     bool downloadTooLarge = false; // of the download running; GUI thread only
     int m_sendedSize = 0;
     int m_blockOffset = 0;
-    // The update worker waits on it once per image; the image's last step signals it once.
-    QSemaphore semaphore{0};
     // Last, so that it is destroyed first: it waits for a running update before anything goes.
     QThreadPool updateQueue;
 };

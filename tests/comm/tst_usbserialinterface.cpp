@@ -224,6 +224,22 @@ private slots:
         QCOMPARE(reply.count(), 1);
     }
 
+    void newWaitEndsThePendingOneFirst()
+    {
+        // A wait nobody answers, such as a firmware step's, and then a request of its own.
+        CompletionRecorder pending;
+        usb().waitResponse(pending.completion(), 5000);
+        auto reply = request(connectCommand());
+        QVERIFY(reply.waitForCalls(1));
+        QVERIFY(reply.call().ok);
+        QCOMPARE(pending.count(), 1);
+        QVERIFY(!pending.call().ok);
+        QVERIFY(pending.call().data.isEmpty());
+        QTest::qWait(600); // past the request's time-out: neither is called again
+        QCOMPARE(pending.count(), 1);
+        QCOMPARE(reply.count(), 1);
+    }
+
     void lateReplyChangesNothing()
     {
         Fault late = Fault::of(Fault::Kind::Late);
