@@ -2,6 +2,7 @@
 // and the sleep and wake notices from a logind of the tests' own on a private bus.
 #include "AppDelegate.h"
 #include "AppViewModel.h"
+#include "ApplicationSetup.h"
 #include "BasicInfoBlockBuilder.h"
 #include "DiagnosticCapture.h"
 #include "FakeLogind.h"
@@ -9,7 +10,6 @@
 #include "LensLink.h"
 #include "LocalizedText.h"
 #include "MessagePanel.h"
-#include "SceneEffects.h"
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 #include "SleepNotifier.h"
@@ -17,17 +17,12 @@
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 using ConnectStates::ConnectState;
 
@@ -98,9 +93,9 @@ private:
 private slots:
     void initTestCase()
     {
+        ApplicationSetup::prepare();
         QStandardPaths::setTestModeEnabled(true);
         QSettings().clear();
-        SceneEffects::chooseRenderer();
         QVERIFY(server.start());
         qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         link = new SimulatedLink;

@@ -3,10 +3,10 @@
 // it draws them without.
 #include "AppDelegate.h"
 #include "AppViewModel.h"
+#include "ApplicationSetup.h"
 #include "DemoLens.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
-#include "SceneEffects.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
 
@@ -14,16 +14,10 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDir>
-#include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 namespace {
 
@@ -49,9 +43,7 @@ bool waitUntil(const std::function<bool()> &condition)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Varnelo"));
-    QApplication::setApplicationName(QStringLiteral("Varnelo Lens Utility"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    ApplicationSetup::prepare();
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the PNG files go."));
     parser.process(application);
@@ -63,8 +55,6 @@ int main(int argc, char *argv[])
     // A settings store of its own, so that the start page shows and nothing of the user's changes.
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    SceneEffects::chooseRenderer();
 
     TestContentServer server;
     if (!server.start())
