@@ -306,8 +306,7 @@ private slots:
     {
         firmwareType = LensClient::FM_INCLUDE_OS;
         link->lens().setRestartsOnSystemUpdate(true);
-        SimulatedLink::usePaths({});
-        QObject::disconnect(&link->lens(), &LensSimulator::devicePathChanged, nullptr, nullptr);
+        SimulatedLink::usePaths({}); // the lens comes back where the link does not look
         const auto call = updateFirmware(UpdateMode::NORMAL, 0, 0, 8000);
         QVERIFY(!call.ok);
         QVERIFY(call.data.isEmpty());

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// A simulated lens over a real pty that the link's port list names as its only device.
+// A simulated lens over a real pty that the link's port list names as its only device, while the
+// lens has one.
 class SimulatedLink
 {
 public:
@@ -15,8 +16,8 @@ public:
     QString devicePath() const { return simulator.devicePath(); }
     // Makes the link's device list exactly `paths`.
     static void usePaths(const QStringList &paths);
-    // Makes the lens's current path the only device again (the list also follows the lens by
-    // itself whenever its path changes).
+    // Makes the link's device list follow the lens again (after usePaths): its current path, or
+    // nothing while it is away.
     void followLens();
 
 private:
