@@ -2,6 +2,7 @@
 
 #include "LensClient.h"
 #include "LensLink.h"
+#include "UsbSerialInterface.h"
 
 namespace {
 
@@ -41,4 +42,10 @@ void SimulatedLink::followLens()
             return QList<SerialPortDescription>();
         return QList<SerialPortDescription>{{path, LENS_VENDOR_ID, LENS_PRODUCT_ID}};
     }));
+}
+
+void SimulatedLink::waitForLinkThread()
+{
+    // Queued behind the running handler, so it runs only when that one has returned.
+    QMetaObject::invokeMethod(&LensLink::usbSerialInterface(), [] {}, Qt::BlockingQueuedConnection);
 }
