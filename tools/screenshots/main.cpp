@@ -5,6 +5,7 @@
 #include "AppViewModel.h"
 #include "ApplicationSetup.h"
 #include "DemoLens.h"
+#include "IsolatedSettings.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
 #include "SimulatedLink.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QQuickView>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -53,8 +53,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(outputFolder);
 
     // A settings store of its own, so that the start page shows and nothing of the user's changes.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    const IsolatedSettings settings;
 
     TestContentServer server;
     if (!server.start())
