@@ -66,6 +66,30 @@ QByteArray demoLens()
         .build();
 }
 
+// The pages of a lens that newer firmware exists for: home, custom setting, version, firmware,
+// and the firmware page during an update.
+void shootLensPages(AppViewModel &vm, TestContentServer &server)
+{
+    server.serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::Ok,
+                 "<Info><Version>02.00</Version><FirmwareFileName>VL50SE_0200.bin</FirmwareFileName></Info>");
+    vm.setConnect_state(ConnectStates::ConnectState::NOT_CONNECT);
+    vm.connectLens(true);
+    if (!waitUntil([&] { return vm.basic_info()->is_new() && vm.selected_menu() == MenuIds::MenuId::HOME; }))
+        qFatal("the simulated lens did not connect with newer firmware");
+    shoot(QStringLiteral("home"));
+    vm.setSelected_menu(MenuIds::MenuId::CSW_CBT_SETTING);
+    shoot(QStringLiteral("custom-setting"));
+    vm.setSelected_menu(MenuIds::MenuId::VERSION_INFO);
+    shoot(QStringLiteral("version-info"));
+    vm.setSelected_menu(MenuIds::MenuId::FIRMWARE_INFO);
+    shoot(QStringLiteral("firmware-info"));
+    // An update part-way through, as the firmware model publishes it.
+    vm.setShow_menu(false);
+    vm.setDownloadState(UpdateStates::UpdateState::Start);
+    vm.setDownloadProgress(0.42f);
+    shoot(QStringLiteral("firmware-download"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,6 +116,8 @@ int main(int argc, char *argv[])
     if (!server.start())
         qFatal("no port for the content server");
     qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
+    server.serve(QStringLiteral("/varnelo/utility/VarneloInfoMac.xml"), TestContentServer::Status::Ok,
+                 "<Info><Version>1.1</Version></Info>");
     SimulatedLink link;
     link.lens().setBasicInfo(demoLens());
     link.lens().setSettingsImage(SettingsImageBuilder().build());
@@ -123,5 +149,6 @@ int main(int argc, char *argv[])
     if (!waitUntil([&] { return vm.connect_state() == ConnectStates::ConnectState::CONNECT_COMPLETE; }))
         qFatal("the simulated lens did not connect");
     shoot(QStringLiteral("connected-menu"));
+    shootLensPages(vm, server);
     return 0;
 }
