@@ -16,7 +16,7 @@ namespace {
 
 // Made-up values: the real ones belong to the installation.
 const QString FIRMWARE_PASS_PHRASE = QStringLiteral("LanternHarborQuietMaple");
-const QString FIRMWARE_KEY = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445566778899aabbccddeeff");
+const QString FIRMWARE_KEY = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f000112233445566778899aabbccddeeff");
 const QString FIRMWARE_FILE = QStringLiteral("VL50SE_0200.bin");
 
 QByteArray imageData(int size, int seed)
@@ -167,8 +167,14 @@ void TestBench::reset()
     setLens({});
     setConnectStatus(1);
     clearAddresses();
-    if (lensGone && link->lens().reappear())
+    if (lensGone && link->lens().reappear()) {
         lensGone = false;
+        link->followLens();
+    }
+    if (!offered.isEmpty()) {
+        offered.clear();
+        server->serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::NotFound, {});
+    }
     link->lens().setSettingsImage(SettingsImageBuilder().build());
     link->lens().setLoaderGreeting(QByteArrayLiteral("C"));
     link->lens().setEotAnswers(QByteArray(1, '\x15'), QByteArray(1, '\x06'));
