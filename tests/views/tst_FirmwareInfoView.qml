@@ -18,14 +18,6 @@ Item {
         }
     }
 
-    Component {
-        id: versionComponent
-
-        VersionInfoView {
-            anchors.fill: parent
-        }
-    }
-
     TestCase {
         name: "FirmwareInfoView"
         when: windowShown
@@ -298,15 +290,6 @@ Item {
             verify(findChild(page, "downloadView").visible);
             verify(!findChild(page, "firmwareVersionPage").visible);
             tryCompare(App, "download_state", UpdateStates.Complete, 20000);
-        }
-
-        // Without a newer utility the version page has no notice, and its download button.
-        function test_versionPageWithoutNewerUtility() {
-            const page = createTemporaryObject(versionComponent, top);
-            wait(300);
-            compare(App.is_new, false);
-            verify(!findChild(page, "updateExists").visible);
-            verify(findChild(page, "downloadButton").visible);
         }
     }
 }

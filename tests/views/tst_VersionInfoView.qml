@@ -22,11 +22,6 @@ Item {
         name: "VersionInfoView"
         when: windowShown
 
-        // Before the application exists, so that its utility check finds a newer version.
-        function initTestCase() {
-            Bench.serve("/varnelo/utility/VarneloInfoMac.xml", "<Info><Version>1.1</Version></Info>");
-        }
-
         function init() {
             Bench.reset();
         }

@@ -2,17 +2,12 @@
 // a pty and a content server on 127.0.0.1. Each tst_*.qml file runs in a process of its own.
 #include "SceneEffects.h"
 #include "TestBench.h"
+#include "ViewModules.h"
 
 #include <QQmlEngine>
-#include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 class Setup : public QObject
 {
@@ -26,7 +21,6 @@ public slots:
         // A settings store of the tests' own, empty at the start.
         QStandardPaths::setTestModeEnabled(true);
         QSettings().clear();
-        QQuickStyle::setStyle(QStringLiteral("Fusion"));
         SceneEffects::chooseRenderer();
         bench = new TestBench(this);
     }

@@ -3,11 +3,13 @@
 // it draws them without.
 #include "AppDelegate.h"
 #include "AppViewModel.h"
-#include "BasicInfoBlockBuilder.h"
+#include "ApplicationSetup.h"
+#include "ContentServer.h"
+#include "DemoLens.h"
+#include "FirmwarePacker.h"
+#include "FirmwareUpdateModel.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
-#include "SceneEffects.h"
-#include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
 
@@ -15,16 +17,10 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDir>
-#include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 namespace {
 
@@ -45,33 +41,25 @@ bool waitUntil(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
-// A lens that supports every setting.
-QByteArray demoLens()
-{
-    return BasicInfoBlockBuilder()
-        .productName("Varnelo 50mm F1.4 DG")
-        .modelName("VL50")
-        .mount(0)
-        .firmwareVersion(0x01, 0x02)
-        .customButtonCount(1)
-        .customSwitchStateCount(3)
-        .lensSettingSupport(0, 0xFF)
-        .customSwitchSupport(0xFF)
-        .supportedButtonFunctions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 22, 23})
-        .ringAngleLimits(0, 3)
-        .pintoLimit(10)
-        .focusSpeedLimit(6)
-        .longestFocusTime(250)
-        .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255})
-        .build();
-}
-
-// The pages of a lens that newer firmware exists for: home, custom setting, version, firmware,
-// and the firmware page during an update.
+// The pages of the demo lens, for which the content server offers newer firmware: home, custom
+// setting, version and firmware pages, then a whole update of the lens's firmware as the
+// firmware page starts it, part-way through and at its end.
 void shootLensPages(AppViewModel &vm, TestContentServer &server)
 {
-    server.serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::Ok,
-                 "<Info><Version>02.00</Version><FirmwareFileName>VL50SE_0200.bin</FirmwareFileName></Info>");
+    const QString lensFolder = QStringLiteral("/varnelo/lens/");
+    const auto firmware = FirmwarePacker::pack(DemoLens::firmwareImages(), QLatin1String(DemoLens::KEY_STRING),
+                                               QLatin1String(DemoLens::PASS_PHRASE));
+    if (!firmware)
+        qFatal("the demo firmware does not pack");
+    server.serve(lensFolder + QLatin1String(DemoLens::INFO_FILE), TestContentServer::Status::Ok,
+                 QStringLiteral("<Info><Version>%1</Version><DescriptionKey>%2</DescriptionKey>"
+                                "<FirmwareFileName>%3</FirmwareFileName></Info>")
+                     .arg(QLatin1String(DemoLens::NEWEST_FIRMWARE), QLatin1String(DemoLens::KEY_STRING),
+                          QLatin1String(DemoLens::FIRMWARE_FILE))
+                     .toUtf8());
+    server.serve(lensFolder + QLatin1String(DemoLens::FIRMWARE_FILE), TestContentServer::Status::Ok, *firmware);
+    qputenv("VARNELO_FIRMWARE_PASSPHRASE", DemoLens::PASS_PHRASE);
+
     vm.setConnect_state(ConnectStates::ConnectState::NOT_CONNECT);
     vm.connectLens(true);
     if (!waitUntil([&] { return vm.basic_info()->is_new() && vm.selected_menu() == MenuIds::MenuId::HOME; }))
@@ -83,11 +71,20 @@ void shootLensPages(AppViewModel &vm, TestContentServer &server)
     shoot(QStringLiteral("version-info"));
     vm.setSelected_menu(MenuIds::MenuId::FIRMWARE_INFO);
     shoot(QStringLiteral("firmware-info"));
-    // An update part-way through, as the firmware model publishes it.
+
+    // What the page's Yes does (the page's own flow needs a click on the message panel).
+    using UpdateStates::UpdateState;
     vm.setShow_menu(false);
-    vm.setDownloadState(UpdateStates::UpdateState::Start);
-    vm.setDownloadProgress(0.42f);
-    shoot(QStringLiteral("firmware-download"));
+    vm.setDownloadState(UpdateState::Start);
+    vm.firmware_update()->startUpdate(UpdateMode::NORMAL, ContentServer::firmwareAddress(QLatin1String(DemoLens::FIRMWARE_FILE)),
+                                      QLatin1String(DemoLens::KEY_STRING), [](float, UpdateState) {});
+    if (!waitUntil([&] { return vm.download_progress() > 0.3f; }))
+        qFatal("the firmware update did not get under way");
+    shoot(QStringLiteral("firmware-download"), 0);
+    if (!QTest::qWaitFor([&] { return vm.download_state() != UpdateState::Start; }, 60000)
+        || vm.download_state() != UpdateState::Complete)
+        qFatal("the firmware update did not complete");
+    shoot(QStringLiteral("firmware-complete"));
 }
 
 } // namespace
@@ -95,9 +92,7 @@ void shootLensPages(AppViewModel &vm, TestContentServer &server)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Varnelo"));
-    QApplication::setApplicationName(QStringLiteral("Varnelo Lens Utility"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    ApplicationSetup::prepare();
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the PNG files go."));
     parser.process(application);
@@ -109,8 +104,6 @@ int main(int argc, char *argv[])
     // A settings store of its own, so that the start page shows and nothing of the user's changes.
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    SceneEffects::chooseRenderer();
 
     TestContentServer server;
     if (!server.start())
@@ -119,8 +112,8 @@ int main(int argc, char *argv[])
     server.serve(QStringLiteral("/varnelo/utility/VarneloInfoMac.xml"), TestContentServer::Status::Ok,
                  "<Info><Version>1.1</Version></Info>");
     SimulatedLink link;
-    link.lens().setBasicInfo(demoLens());
-    link.lens().setSettingsImage(SettingsImageBuilder().build());
+    link.lens().setBasicInfo(DemoLens::basicInformation());
+    link.lens().setSettingsImage(DemoLens::settingsImage());
 
     AppViewModel &vm = AppViewModel::shared();
     AppDelegate delegate(vm, QDBusConnection(QStringLiteral("none")));
