@@ -72,15 +72,18 @@ void shootLensPages(AppViewModel &vm, TestContentServer &server)
     vm.setSelected_menu(MenuIds::MenuId::FIRMWARE_INFO);
     shoot(QStringLiteral("firmware-info"));
 
-    // What the page's Yes does (the page's own flow needs a click on the message panel).
+    // The download view at a progress as the firmware model publishes it (the simulated lens
+    // takes a whole update faster than a picture can be taken).
     using UpdateStates::UpdateState;
     vm.setShow_menu(false);
     vm.setDownloadState(UpdateState::Start);
+    vm.setDownloadProgress(0.42f);
+    shoot(QStringLiteral("firmware-download"));
+
+    // Then the whole update, as the page's Yes starts it, to its end view.
+    vm.setDownloadProgress(0);
     vm.firmware_update()->startUpdate(UpdateMode::NORMAL, ContentServer::firmwareAddress(QLatin1String(DemoLens::FIRMWARE_FILE)),
                                       QLatin1String(DemoLens::KEY_STRING), [](float, UpdateState) {});
-    if (!waitUntil([&] { return vm.download_progress() > 0.3f; }))
-        qFatal("the firmware update did not get under way");
-    shoot(QStringLiteral("firmware-download"), 0);
     if (!QTest::qWaitFor([&] { return vm.download_state() != UpdateState::Start; }, 60000)
         || vm.download_state() != UpdateState::Complete)
         qFatal("the firmware update did not complete");
