@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lens.Views.Controls
 import Lens.Views
@@ -47,8 +46,6 @@ Item {
             objectName: "tileScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             Item {
                 width: scroll.availableWidth

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lens.Views.Controls
 import Lens.Views
@@ -18,8 +17,6 @@ Item {
 
         anchors.fill: parent
         anchors.margins: 10
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         ColumnLayout {
             width: scroll.availableWidth

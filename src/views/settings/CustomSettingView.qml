@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lens.Views.Controls
 import Lens.Views.Settings
@@ -14,8 +13,6 @@ Item {
 
         anchors.fill: parent
         anchors.margins: 20
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         ColumnLayout {
             width: scroll.availableWidth
