@@ -8,6 +8,7 @@
 #include "DemoLens.h"
 #include "FirmwarePacker.h"
 #include "FirmwareUpdateModel.h"
+#include "IsolatedSettings.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
 #include "SimulatedLink.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QQuickView>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -105,8 +105,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(outputFolder);
 
     // A settings store of its own, so that the start page shows and nothing of the user's changes.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    const IsolatedSettings settings;
 
     TestContentServer server;
     if (!server.start())
