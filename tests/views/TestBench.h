@@ -1,7 +1,11 @@
 #pragma once
 
+#include "FilePanels.h"
+#include "FirmwareImage.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
+
+#include <QTemporaryDir>
 
 #include <QObject>
 #include <QStringList>
@@ -55,6 +59,33 @@ public:
     Q_INVOKABLE void showFunctionTooltip(int funcId);
     Q_INVOKABLE void setFooter(const QString &text);
 
+    // The lens's settings image from named fields: buttonFunctions (four codes), ringResponse.
+    Q_INVOKABLE void setSettings(const QVariantMap &fields);
+    // Function number and data of every frame the lens received ("F4 00 01 00 00 00").
+    Q_INVOKABLE QStringList receivedCommands() const;
+    // The lens's device goes away; reset() brings it back on a new path.
+    Q_INVOKABLE void lensDisappear();
+
+    // Newer firmware for the default lens: its information file names `version` and a firmware
+    // file of the images ({device, area, size}), which is served unless `withFile` is false.
+    Q_INVOKABLE void offerFirmware(const QString &version, const QVariantList &images, bool withFile = true);
+    // false: the content server stops answering at all (nothing listens at its address).
+    Q_INVOKABLE void setContentServerReachable(bool reachable);
+    // The loader answers the next data block with these bytes (hex) instead of ACK.
+    Q_INVOKABLE void addBlockAnswer(const QString &hex);
+    // What the loader received, image by image: {device, area, finished, matchesOffered} where
+    // the last tells whether the data is that of the offered image of the same device and area.
+    Q_INVOKABLE QVariantList firmwareImages() const;
+
+    // The settings file panels answer with these paths (empty: cancelled).
+    Q_INVOKABLE void answerFilePanels(const QString &savePath, const QString &openPath);
+    // A path of `name` in a temporary folder of the tests.
+    Q_INVOKABLE QString temporaryPath(const QString &name) const;
+    Q_INVOKABLE QString fileHex(const QString &path) const;
+    Q_INVOKABLE void writeFileHex(const QString &path, const QString &hex);
+    // The lens's settings image as hex.
+    Q_INVOKABLE QString settingsImageHex() const;
+
 signals:
     void openedAddressesChanged();
 
@@ -64,4 +95,25 @@ private:
     QStringList opened;
     bool probeRan = false;
     bool probeSawPanel = false;
+
+    // The settings file panels, answered with the paths the test set.
+    class AnsweringPanels : public FilePanels
+    {
+    public:
+        QString savePath;
+        QString openPath;
+        QString proposedName;
+
+        void chooseFileToSave(const QString &proposed, Chosen chosen) override
+        {
+            proposedName = proposed;
+            chosen(savePath);
+        }
+        void chooseFileToOpen(Chosen chosen) override { chosen(openPath); }
+    };
+
+    AnsweringPanels panels;
+    QTemporaryDir folder;
+    QList<FirmwareImage> offered;
+    bool lensGone = false;
 };

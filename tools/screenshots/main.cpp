@@ -4,7 +4,10 @@
 #include "AppDelegate.h"
 #include "AppViewModel.h"
 #include "ApplicationSetup.h"
+#include "ContentServer.h"
 #include "DemoLens.h"
+#include "FirmwarePacker.h"
+#include "FirmwareUpdateModel.h"
 #include "IsolatedSettings.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
@@ -38,6 +41,55 @@ bool waitUntil(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
+// The pages of the demo lens, for which the content server offers newer firmware: home, custom
+// setting, version and firmware pages, then a whole update of the lens's firmware as the
+// firmware page starts it, part-way through and at its end.
+void shootLensPages(AppViewModel &vm, TestContentServer &server)
+{
+    const QString lensFolder = QStringLiteral("/varnelo/lens/");
+    const auto firmware = FirmwarePacker::pack(DemoLens::firmwareImages(), QLatin1String(DemoLens::KEY_STRING),
+                                               QLatin1String(DemoLens::PASS_PHRASE));
+    if (!firmware)
+        qFatal("the demo firmware does not pack");
+    server.serve(lensFolder + QLatin1String(DemoLens::INFO_FILE), TestContentServer::Status::Ok,
+                 QStringLiteral("<Info><Version>%1</Version><DescriptionKey>%2</DescriptionKey>"
+                                "<FirmwareFileName>%3</FirmwareFileName></Info>")
+                     .arg(QLatin1String(DemoLens::NEWEST_FIRMWARE), QLatin1String(DemoLens::KEY_STRING),
+                          QLatin1String(DemoLens::FIRMWARE_FILE))
+                     .toUtf8());
+    server.serve(lensFolder + QLatin1String(DemoLens::FIRMWARE_FILE), TestContentServer::Status::Ok, *firmware);
+    qputenv("VARNELO_FIRMWARE_PASSPHRASE", DemoLens::PASS_PHRASE);
+
+    vm.setConnect_state(ConnectStates::ConnectState::NOT_CONNECT);
+    vm.connectLens(true);
+    if (!waitUntil([&] { return vm.basic_info()->is_new() && vm.selected_menu() == MenuIds::MenuId::HOME; }))
+        qFatal("the simulated lens did not connect with newer firmware");
+    shoot(QStringLiteral("home"));
+    vm.setSelected_menu(MenuIds::MenuId::CSW_CBT_SETTING);
+    shoot(QStringLiteral("custom-setting"));
+    vm.setSelected_menu(MenuIds::MenuId::VERSION_INFO);
+    shoot(QStringLiteral("version-info"));
+    vm.setSelected_menu(MenuIds::MenuId::FIRMWARE_INFO);
+    shoot(QStringLiteral("firmware-info"));
+
+    // The download view at a progress as the firmware model publishes it (the simulated lens
+    // takes a whole update faster than a picture can be taken).
+    using UpdateStates::UpdateState;
+    vm.setShow_menu(false);
+    vm.setDownloadState(UpdateState::Start);
+    vm.setDownloadProgress(0.42f);
+    shoot(QStringLiteral("firmware-download"));
+
+    // Then the whole update, as the page's Yes starts it, to its end view.
+    vm.setDownloadProgress(0);
+    vm.firmware_update()->startUpdate(UpdateMode::NORMAL, ContentServer::firmwareAddress(QLatin1String(DemoLens::FIRMWARE_FILE)),
+                                      QLatin1String(DemoLens::KEY_STRING), [](float, UpdateState) {});
+    if (!QTest::qWaitFor([&] { return vm.download_state() != UpdateState::Start; }, 60000)
+        || vm.download_state() != UpdateState::Complete)
+        qFatal("the firmware update did not complete");
+    shoot(QStringLiteral("firmware-complete"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,6 +111,8 @@ int main(int argc, char *argv[])
     if (!server.start())
         qFatal("no port for the content server");
     qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
+    server.serve(QStringLiteral("/varnelo/utility/VarneloInfoMac.xml"), TestContentServer::Status::Ok,
+                 "<Info><Version>1.1</Version></Info>");
     SimulatedLink link;
     link.lens().setBasicInfo(DemoLens::basicInformation());
     link.lens().setSettingsImage(DemoLens::settingsImage());
@@ -90,5 +144,6 @@ int main(int argc, char *argv[])
     if (!waitUntil([&] { return vm.connect_state() == ConnectStates::ConnectState::CONNECT_COMPLETE; }))
         qFatal("the simulated lens did not connect");
     shoot(QStringLiteral("connected-menu"));
+    shootLensPages(vm, server);
     return 0;
 }
