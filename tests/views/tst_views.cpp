@@ -8,6 +8,7 @@
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
@@ -23,8 +24,10 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("VarneloTest"));
         QCoreApplication::setApplicationName(QStringLiteral("Varnelo Lens Utility"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
-        // A settings store of the tests' own, empty at the start.
+        // A settings store of the tests' own, empty at the start; one per process, since the
+        // test files run side by side.
         QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         QSettings().clear();
         QQuickStyle::setStyle(QStringLiteral("Fusion"));
         SceneEffects::chooseRenderer();
@@ -45,6 +48,7 @@ public slots:
     }
 
 private:
+    QTemporaryDir settingsFolder;
     TestBench *bench = nullptr;
 };
 
