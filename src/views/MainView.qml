@@ -1,6 +1,7 @@
 import QtQuick
 import Lens.Views.Controls
 import Lens.Views
+import Lens.Views.Settings
 
 // The main area: the page that `selected_menu` names, created anew whenever the page changes.
 Item {
@@ -10,6 +11,12 @@ Item {
         switch (menu) {
         case MenuIds.CONNECT:
             return connectPage;
+        case MenuIds.RING_SETTING:
+            return ringSettingPage;
+        case MenuIds.ADJUSTMENT:
+            return adjustmentPage;
+        case MenuIds.FUNCTION_DESCRIPTION:
+            return functionDescriptionPage;
         default:
             return null;
         }
@@ -26,6 +33,27 @@ Item {
         id: connectPage
 
         ConnectView {
+        }
+    }
+
+    Component {
+        id: ringSettingPage
+
+        RingSettingView {
+        }
+    }
+
+    Component {
+        id: adjustmentPage
+
+        AdjustmentView {
+        }
+    }
+
+    Component {
+        id: functionDescriptionPage
+
+        FunctionDescriptionView {
         }
     }
 }

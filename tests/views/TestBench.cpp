@@ -2,6 +2,7 @@
 
 #include "AppViewModel.h"
 #include "BasicInfoBlockBuilder.h"
+#include "CommDataFormat.h"
 #include "LensClient.h"
 #include "LensLink.h"
 #include "SettingsImageBuilder.h"
@@ -42,10 +43,15 @@ void TestBench::setLens(const QVariantMap &fields)
         .customButtonCount(quint8(fields.value(QStringLiteral("customButtonCount"), 1).toInt()))
         .customSwitchStateCount(quint8(fields.value(QStringLiteral("customSwitchStateCount"), 3).toInt()))
         .lensSettingSupport(0, quint8(fields.value(QStringLiteral("settingSupport"), 0xFF).toInt()))
-        .ringAngleLimits(0, 3)
-        .pintoLimit(10)
+        .ringAngleLimits(quint8(fields.value(QStringLiteral("ringAngleMin"), 0).toInt()),
+                         quint8(fields.value(QStringLiteral("ringAngleMax"), 3).toInt()))
+        .pintoLimit(quint8(fields.value(QStringLiteral("pintoLimit"), 10).toInt()))
         .longestFocusTime(250)
         .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255});
+    QList<int> codes;
+    for (const QVariant &code : fields.value(QStringLiteral("buttonFunctions")).toList())
+        codes.append(code.toInt());
+    block.supportedButtonFunctions(codes);
     link->lens().setBasicInfo(block.build());
 }
 
@@ -92,6 +98,42 @@ QString TestBench::connectMode() const
                : QStringLiteral("firmwareUpdate");
 }
 
+void TestBench::setSettings(const QVariantMap &fields)
+{
+    const auto field = [&](const char *name) { return fields.value(QString::fromLatin1(name), 0).toInt(); };
+    link->lens().setSettingsImage(SettingsImageBuilder()
+                                      .direction(quint8(field("direction")))
+                                      .ringResponse(quint8(field("ringResponse")))
+                                      .ringAngle(qint8(field("ringAngle")))
+                                      .pinto(qint8(field("pinto")))
+                                      .build());
+}
+
+int TestBench::settingsByte(int address) const
+{
+    return quint8(link->lens().settingsImage().at(address));
+}
+
+QStringList TestBench::receivedWrites() const
+{
+    QStringList writes;
+    for (const QByteArray &frame : link->lens().receivedFrames()) {
+        if (quint8(frame.at(CommDataFormat::OFFSET_FUNCTION)) != CommDataFormat::FUNC_WRITE)
+            continue;
+        const QByteArray data = frame.mid(CommDataFormat::OFFSET_DATA);
+        const int address = quint8(data.at(2)) * 256 + quint8(data.at(3));
+        const QByteArray bytes = data.mid(CommDataFormat::DATA_HEADER_SIZE, quint8(data.at(4)));
+        writes.append(QStringLiteral("%1:%2").arg(QString::number(address, 16).rightJustified(3, QLatin1Char('0')).toUpper(),
+                                                  QString::fromLatin1(bytes.toHex(' ').toUpper())));
+    }
+    return writes;
+}
+
+void TestBench::addRefusal(int status)
+{
+    link->lens().addFault(LensSimulator::Fault::of(LensSimulator::Fault::Kind::Refuse, quint8(status)));
+}
+
 void TestBench::serve(const QString &path, const QString &body)
 {
     server->serve(path, TestContentServer::Status::Ok, body.toUtf8());
@@ -136,6 +178,7 @@ void TestBench::reset()
     LensClient::waitUntilIdle(2000);
     link->lens().clearReceivedFrames();
     setLens({});
+    setSettings({});
     setConnectStatus(1);
     clearAddresses();
 }

@@ -29,6 +29,8 @@ QtObject {
     readonly property color buttonBackgroundSide: theme.dark ? "#3b3d43" : "#d9dbe0"
     readonly property color buttonBackgroundCenter: theme.dark ? "#50535a" : "#fcfcfd"
     readonly property color errorRed: "#e0312b"
+    // The system blue of web links.
+    readonly property color linkBlue: theme.dark ? "#4c9bff" : "#0a60ff"
     // Black notes, kept legible on the dark palette.
     readonly property color noteText: theme.dark ? theme.primaryLabel : "black"
 
