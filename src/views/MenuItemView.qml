@@ -59,26 +59,79 @@ Item {
             Layout.preferredWidth: 32
             Layout.fillHeight: true
 
-            Shape {
+            // Made only while shown: most rows show neither.
+            Loader {
                 objectName: "cornerMark"
                 x: 16
-                y: 0
-                width: 16
-                height: 16
-                visible: root.selected
+                active: root.selected
+                visible: active
+                sourceComponent: cornerMark
+            }
+
+            Loader {
+                objectName: "newBand"
+                anchors.fill: parent
+                active: root.isNew
+                visible: active
+                sourceComponent: newBand
+            }
+        }
+    }
+
+    Component {
+        id: cornerMark
+
+        Shape {
+            width: 16
+            height: 16
+            antialiasing: true
+            layer.enabled: SceneEffects.available
+            layer.samples: 4
+            layer.effect: ShadowEffect {
+                color: Qt.rgba(0, 0, 0, 0.5)
+                radius: 1
+                horizontalOffset: -1
+                verticalOffset: 1
+            }
+
+            ShapePath {
+                fillRule: ShapePath.WindingFill
+                fillColor: Theme.accent
+                strokeColor: "transparent"
+                startX: 0
+                startY: 0
+
+                PathLine {
+                }
+                PathLine {
+                    y: 16
+                }
+                PathLine {
+                    x: 0
+                }
+            }
+        }
+    }
+
+    Component {
+        id: newBand
+
+        Item {
+
+            Shape {
+                width: 32
+                height: 32
                 antialiasing: true
                 layer.enabled: SceneEffects.available
                 layer.samples: 4
                 layer.effect: ShadowEffect {
-                    color: Qt.rgba(0, 0, 0, 0.5)
-                    radius: 1
-                    horizontalOffset: -1
-                    verticalOffset: 1
+                    color: Qt.rgba(Theme.primaryForeground.r, Theme.primaryForeground.g, Theme.primaryForeground.b, 0.3)
+                    radius: 3
                 }
 
                 ShapePath {
                     fillRule: ShapePath.WindingFill
-                    fillColor: Theme.accent
+                    fillColor: Theme.errorRed
                     strokeColor: "transparent"
                     startX: 0
                     startY: 0
@@ -88,8 +141,12 @@ Item {
                         y: 0
                     }
                     PathLine {
-                        x: 16
+                        x: 32
                         y: 16
+                    }
+                    PathLine {
+                        x: 32
+                        y: 32
                     }
                     PathLine {
                         x: 0
@@ -98,63 +155,20 @@ Item {
                 }
             }
 
-            Item {
-                objectName: "newBand"
-                anchors.fill: parent
-                visible: root.isNew
-
-                Shape {
-                    width: 32
-                    height: 32
-                    antialiasing: true
-                    layer.enabled: SceneEffects.available
-                    layer.samples: 4
-                    layer.effect: ShadowEffect {
-                        color: Qt.rgba(Theme.primaryForeground.r, Theme.primaryForeground.g, Theme.primaryForeground.b, 0.3)
-                        radius: 3
-                    }
-
-                    ShapePath {
-                        fillRule: ShapePath.WindingFill
-                        fillColor: Theme.errorRed
-                        strokeColor: "transparent"
-                        startX: 0
-                        startY: 0
-
-                        PathLine {
-                            x: 16
-                            y: 0
-                        }
-                        PathLine {
-                            x: 32
-                            y: 16
-                        }
-                        PathLine {
-                            x: 32
-                            y: 32
-                        }
-                        PathLine {
-                            x: 0
-                            y: 0
-                        }
-                    }
-                }
-
-                Text {
-                    x: 16 - width / 2 + 3
-                    y: 12 - height / 2
-                    text: qsTrId("NEW")
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.bold: true
-                    color: "white"
-                    rotation: 45
-                    layer.enabled: SceneEffects.available
-                    layer.effect: ShadowEffect {
-                        radius: 2
-                        horizontalOffset: 1
-                        verticalOffset: 1
-                    }
+            Text {
+                x: 16 - width / 2 + 3
+                y: 12 - height / 2
+                text: qsTrId("NEW")
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.bold: true
+                color: "white"
+                rotation: 45
+                layer.enabled: SceneEffects.available
+                layer.effect: ShadowEffect {
+                    radius: 2
+                    horizontalOffset: 1
+                    verticalOffset: 1
                 }
             }
         }

@@ -11,6 +11,8 @@ Item {
 
     SideMenuRows {
         id: rows
+
+        vm: App
     }
 
     ColumnLayout {

@@ -19,6 +19,8 @@ TestBench::TestBench(QObject *parent)
     if (!server->start())
         qFatal("no port for the content server");
     qputenv("VARNELO_CONTENT_SERVER", server->address().toUtf8());
+    // A newer utility than the one under test, seen when the application model is made.
+    serve(QStringLiteral("/varnelo/utility/VarneloInfoMac.xml"), QStringLiteral("<Info><Version>1.1</Version></Info>"));
     link->lens().setSettingsImage(SettingsImageBuilder().build());
     setLens({});
     WebLink::setOpener([this](const QUrl &address) {
@@ -173,6 +175,7 @@ void TestBench::reset()
     app.setLock(false);
     app.popup()->setShow_popup(false);
     app.setShow_menu(true);
+    app.setFooterMessage(QString());
     app.setConnect_state(ConnectStates::ConnectState::NOT_CONNECT);
     app.setSelected_menu(MenuIds::MenuId::CONNECT);
     LensClient::waitUntilIdle(2000);
@@ -192,4 +195,19 @@ void TestBench::showProbeMessage(const QString &key)
         probeRan = true;
         probeSawPanel = message->show_message();
     });
+}
+
+void TestBench::showQuestion(const QString &text)
+{
+    AppViewModel::shared().message()->showYesNoMessage(text, {}, {});
+}
+
+void TestBench::showFunctionTooltip(int funcId)
+{
+    AppViewModel::shared().message()->showButtonFunctionTooltip(0, funcId, {});
+}
+
+void TestBench::setFooter(const QString &text)
+{
+    AppViewModel::shared().setFooterMessage(text);
 }

@@ -62,6 +62,10 @@ public:
     Q_INVOKABLE void showProbeMessage(const QString &key);
     Q_INVOKABLE bool probeActionRan() const { return probeRan; }
     Q_INVOKABLE bool panelShownDuringProbeAction() const { return probeSawPanel; }
+    // A Yes/No question with `text` as it stands; a function's tooltip; the footer line.
+    Q_INVOKABLE void showQuestion(const QString &text);
+    Q_INVOKABLE void showFunctionTooltip(int funcId);
+    Q_INVOKABLE void setFooter(const QString &text);
 
 signals:
     void openedAddressesChanged();

@@ -18,9 +18,8 @@ Item {
         }
     }
 
-    TestCase {
+    ViewTestCase {
         name: "RootView"
-        when: windowShown
 
         function init() {
             Bench.reset();
@@ -34,26 +33,6 @@ Item {
             const root = createTemporaryObject(rootComponent, top);
             verify(root);
             return root;
-        }
-
-        function connectLens() {
-            App.connectLens(true);
-            tryCompare(App, "connect_state", ConnectStates.CONNECT_COMPLETE, 5000);
-        }
-
-        function clickItem(root, name) {
-            const item = findChild(root, name);
-            verify(item, name);
-            verify(item.visible, name + " visible");
-            // Laid out first: a panel that just came up has not placed its buttons yet.
-            for (let ancestor = item.parent; ancestor; ancestor = ancestor.parent)
-                if (isPolishScheduled(ancestor))
-                    verify(waitForItemPolished(ancestor));
-            mouseClick(item);
-        }
-
-        function messageText() {
-            return App.message.show_message ? App.message.message : "";
         }
 
         function test_startPageCoversAFirstStart() {
@@ -183,7 +162,6 @@ Item {
             compare(findChild(root, "productName").text, "Varnelo 50mm F1.4");
             compare(findChild(root, "modelName").text, "Model VL50");
             Bench.clearReceivedFrames();
-
             clickItem(root, "lensRemovalButton");
             tryCompare(App.message, "show_message", true);
             compare(App.message.button_mode, MessageTypes.YES_NO);
@@ -192,7 +170,6 @@ Item {
             verify(Bench.portOpen());
             wait(100);
             compare(Bench.receivedFrames(), []);
-
             clickItem(root, "lensRemovalButton");
             tryCompare(App.message, "show_message", true);
             clickItem(findChild(root, "messageLayer").item, "yesButton");

@@ -2,18 +2,13 @@
 // a pty and a content server on 127.0.0.1. Each tst_*.qml file runs in a process of its own.
 #include "SceneEffects.h"
 #include "TestBench.h"
+#include "ViewModules.h"
 
 #include <QQmlEngine>
-#include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 class Setup : public QObject
 {
@@ -29,7 +24,6 @@ public slots:
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         QSettings().clear();
-        QQuickStyle::setStyle(QStringLiteral("Fusion"));
         SceneEffects::chooseRenderer();
         bench = new TestBench(this);
     }

@@ -3,11 +3,10 @@
 // it draws them without.
 #include "AppDelegate.h"
 #include "AppViewModel.h"
-#include "BasicInfoBlockBuilder.h"
+#include "ApplicationSetup.h"
+#include "DemoLens.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
-#include "SceneEffects.h"
-#include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
 
@@ -15,16 +14,10 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDir>
-#include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Lens_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Lens_Views_SettingsPlugin)
 
 namespace {
 
@@ -45,35 +38,12 @@ bool waitUntil(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
-// A lens that supports every setting.
-QByteArray demoLens()
-{
-    return BasicInfoBlockBuilder()
-        .productName("Varnelo 50mm F1.4 DG")
-        .modelName("VL50")
-        .mount(0)
-        .firmwareVersion(0x01, 0x02)
-        .customButtonCount(1)
-        .customSwitchStateCount(3)
-        .lensSettingSupport(0, 0xFF)
-        .customSwitchSupport(0xFF)
-        .supportedButtonFunctions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 22, 23})
-        .ringAngleLimits(0, 3)
-        .pintoLimit(10)
-        .focusSpeedLimit(6)
-        .longestFocusTime(250)
-        .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255})
-        .build();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Varnelo"));
-    QApplication::setApplicationName(QStringLiteral("Varnelo Lens Utility"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    ApplicationSetup::prepare();
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the PNG files go."));
     parser.process(application);
@@ -85,16 +55,14 @@ int main(int argc, char *argv[])
     // A settings store of its own, so that the start page shows and nothing of the user's changes.
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    SceneEffects::chooseRenderer();
 
     TestContentServer server;
     if (!server.start())
         qFatal("no port for the content server");
     qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
     SimulatedLink link;
-    link.lens().setBasicInfo(demoLens());
-    link.lens().setSettingsImage(SettingsImageBuilder().build());
+    link.lens().setBasicInfo(DemoLens::basicInformation());
+    link.lens().setSettingsImage(DemoLens::settingsImage());
 
     AppViewModel &vm = AppViewModel::shared();
     AppDelegate delegate(vm, QDBusConnection(QStringLiteral("none")));

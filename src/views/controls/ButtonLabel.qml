@@ -49,20 +49,38 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        LeftArrow {
-            visible: root.arrow === "left"
+        // An arrow only where one is asked for: most buttons have none.
+        Loader {
+            active: root.arrow !== ""
+            sourceComponent: root.arrow === "left" ? leftArrow : root.arrow === "right" ? rightArrow : root.arrow === "up" ? upArrow : downArrow
         }
+    }
+
+    Component {
+        id: leftArrow
+
+        LeftArrow {
+        }
+    }
+
+    Component {
+        id: rightArrow
 
         RightArrow {
-            visible: root.arrow === "right"
         }
+    }
+
+    Component {
+        id: upArrow
 
         UpArrow {
-            visible: root.arrow === "up"
         }
+    }
+
+    Component {
+        id: downArrow
 
         DownArrow {
-            visible: root.arrow === "down"
         }
     }
 }

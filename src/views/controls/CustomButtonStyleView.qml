@@ -67,6 +67,7 @@ T.Button {
 
     background: Item {
         Rectangle {
+            objectName: "fill"
             anchors.fill: parent
             visible: !control.gradientFill
             color: control.fillColor
@@ -79,6 +80,7 @@ T.Button {
         }
 
         Rectangle {
+            objectName: "border"
             anchors.fill: parent
             color: "transparent"
             border.width: 1

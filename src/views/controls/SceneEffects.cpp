@@ -10,7 +10,9 @@ SceneEffects::SceneEffects(QObject *parent)
 
 bool SceneEffects::available() const
 {
-    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+    // A chosen software renderer shows as the backend's name; the API still reads as the default.
+    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software
+           && QQuickWindow::sceneGraphBackend() != QLatin1String("software");
 }
 
 void SceneEffects::chooseRenderer()
