@@ -7,18 +7,15 @@ import Lens.Test
 // A test of the setting screens over the whole window: the simulated lens described, connected
 // and read, then a page of the main area or a popup driven as the user drives it, and the writes
 // the lens received compared byte by byte.
-TestCase {
+ViewTestCase {
     id: testCase
 
     // What the window is created in.
     required property Item container
 
-    when: windowShown
-
     // A new window on a freshly connected lens, showing `menu` (a MenuIds value), with the
     // user's stored `defaults` besides.
     function startWith(lens, settings, menu, defaults) {
-        Bench.reset();
         Bench.clearSettings();
         Bench.setSetting("showStartPage", true);
         for (const key in defaults ?? {})
@@ -27,8 +24,7 @@ TestCase {
         Bench.setSettings(settings);
         const root = createTemporaryObject(rootComponent, testCase.container);
         verify(root);
-        App.connectLens(true);
-        tryCompare(App, "connect_state", ConnectStates.CONNECT_COMPLETE, 5000);
+        connectLens();
         Bench.clearReceivedFrames();
         App.selected_menu = menu;
         return root;
@@ -55,16 +51,6 @@ TestCase {
         const item = findChild(parent, name);
         verify(item, name);
         return item;
-    }
-
-    function clickItem(parent, name) {
-        const item = find(parent, name);
-        verify(item.visible, name + " visible");
-        // Laid out first: a panel that just came up has not placed its buttons yet.
-        for (let ancestor = item.parent; ancestor; ancestor = ancestor.parent)
-            if (isPolishScheduled(ancestor))
-                verify(waitForItemPolished(ancestor));
-        mouseClick(item);
     }
 
     // Waits until the lens answered the last write, then compares every write it received.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lens.Views.Controls
 
 // One option of a ring popup's radio group. It shows as chosen while the model holds its value
