@@ -143,6 +143,21 @@ Item {
             compare(Bench.settingsByte(0x001), 0);
         }
 
+        function test_refusedTickLeavesTheBoxUnticked() {
+            const root = openPopup(MountTypes.NikonZ, 1);
+            Bench.addRefusal(0x85);
+            clickItem(popup(root), "followCamera");
+            answerMessage(root, "Common_LensError");
+            compare(find(popup(root), "followCamera").checked, false);
+            verify(find(popup(root), "directionChoices").enabled);
+            compare(checkedOptions(root), [false, true]);
+            // The box still follows the model afterwards.
+            clickItem(popup(root), "followCamera");
+            compareWrites(["001:02", "001:02"]);
+            verify(find(popup(root), "followCamera").checked);
+            compare(Bench.settingsByte(0x001), 2);
+        }
+
         // A failed restore leaves the popup open; Back again writes the saved value once more.
         function test_refusedBackLeavesThePopupOpen() {
             const root = openPopup(MountTypes.SonyE, 0);

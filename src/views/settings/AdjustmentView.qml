@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The AF fine-adjustment page: its row, where the lens has the adjustment, and Return to the home

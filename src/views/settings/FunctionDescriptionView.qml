@@ -25,8 +25,6 @@ Item {
             objectName: "descriptionScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             ColumnLayout {
                 width: scroll.availableWidth

@@ -11,13 +11,11 @@ ToggleButtonStyle {
     labelWidth: 50
     foreground: control.marked ? "white" : Theme.primaryForeground
 
-    // Behind the label, above the style's fill.
+    // Behind the style's fill, border and label, within the padding.
     Rectangle {
-        z: -0.5
-        x: control.leftPadding
-        y: control.topPadding
-        width: control.availableWidth
-        height: control.availableHeight
+        z: -1
+        anchors.fill: parent
+        anchors.margins: control.padding
         visible: control.marked
         color: Theme.accent
     }

@@ -60,13 +60,19 @@ SettingPopupFrame {
         id: followCamera
 
         CheckBox {
+            id: box
+
             objectName: "followCamera"
-            // Ticked while the model holds the follow-the-camera value; a click only reports.
-            checkable: false
-            checked: App.lens_setting.direction_follow_camera
             text: qsTrId("RingSetting_RingDirectionFollowCamera")
-            font.pixelSize: Theme.fontSize
-            onClicked: App.lens_setting.direction_follow_camera = !App.lens_setting.direction_follow_camera
+            onToggled: App.lens_setting.direction_follow_camera = box.checked
+
+            // Ticked while the model holds the follow-the-camera value, also after the model
+            // changed it (a refused write, Back), whatever the last click made of the box.
+            Binding {
+                target: box
+                property: "checked"
+                value: App.lens_setting.direction_follow_camera
+            }
         }
     }
 }

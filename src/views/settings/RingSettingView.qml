@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The focus-ring page: a row for each focus-ring setting the lens has, and Return to the home
