@@ -18,6 +18,7 @@
 #include <QQuickView>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -53,8 +54,11 @@ int main(int argc, char *argv[])
     outputFolder = parser.positionalArguments().first();
     QDir().mkpath(outputFolder);
 
-    // A settings store of its own, so that the start page shows and nothing of the user's changes.
+    // A settings store of its own, so that the start page shows and nothing of the user's changes;
+    // in a folder of this run's own, which no test running meanwhile clears.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings().clear();
 
     TestContentServer server;
