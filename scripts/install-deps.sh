@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need.
+# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
+# any further ones named as arguments.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
     libqt6svg6 fonts-dejavu-core dbus-daemon
     python3
 )
+
+# Further packages a caller needs may be named on the command line.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "AppViewModel.h"
 #include "ApplicationSetup.h"
 #include "DemoLens.h"
+#include "IsolatedSettings.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
 #include "PopupViewModel.h"
@@ -17,8 +18,6 @@
 #include <QDir>
 #include <QQuickView>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,12 +53,8 @@ int main(int argc, char *argv[])
     outputFolder = parser.positionalArguments().first();
     QDir().mkpath(outputFolder);
 
-    // A settings store of its own, so that the start page shows and nothing of the user's changes;
-    // in a folder of this run's own, which no test running meanwhile clears.
-    QStandardPaths::setTestModeEnabled(true);
-    const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings().clear();
+    // A settings store of its own, so that the start page shows and nothing of the user's changes.
+    const IsolatedSettings settings;
 
     TestContentServer server;
     if (!server.start())
