@@ -273,5 +273,35 @@ The utility asks the Varnelo content server whether a newer version of the utili
 On this computer the utility keeps only its own preferences (whether the start page shows and the size and place of the window). The settings files that you export are written only where you save them.
 
 More about how Varnelo handles personal information:</translation></message>
+    <!-- focus-ring and AF fine-adjustment screens -->
+    <message id="RingSetting_RingDirection"><source>RingSetting_RingDirection</source><translation>Focus ring direction</translation></message>
+    <message id="RingSetting_RingDirectionFollowCamera"><source>RingSetting_RingDirectionFollowCamera</source><translation>Follow the camera setting</translation></message>
+    <message id="RingSetting_RingResponse"><source>RingSetting_RingResponse</source><translation>Focus ring response</translation></message>
+    <message id="RingSetting_RingAngle"><source>RingSetting_RingAngle</source><translation>Rotation angle</translation></message>
+    <message id="90"><source>90</source><translation>90°</translation></message>
+    <message id="180"><source>180</source><translation>180°</translation></message>
+    <message id="270"><source>270</source><translation>270°</translation></message>
+    <message id="360"><source>360</source><translation>360°</translation></message>
+    <message id="Adjustment_CorrectionValue"><source>Adjustment_CorrectionValue</source><translation>Correction value</translation></message>
+    <message id="-"><source>-</source><translation>-</translation></message>
+    <message id="0"><source>0</source><translation>0</translation></message>
+    <message id="+"><source>+</source><translation>+</translation></message>
+    <!-- help addresses of the setting popups and the function list -->
+    <message id="HelpURL_RingDirection"><source>HelpURL_RingDirection</source><translation>https://example.com/help/ring-direction</translation></message>
+    <message id="HelpURL_RingResponse"><source>HelpURL_RingResponse</source><translation>https://example.com/help/ring-response</translation></message>
+    <message id="HelpURL_AFCustomize"><source>HelpURL_AFCustomize</source><translation>https://example.com/help/af-fine-adjustment</translation></message>
+    <message id="FunctionDescription_FunctionListURL"><source>FunctionDescription_FunctionListURL</source><translation>https://example.com/help/functions</translation></message>
+    <!-- function-description page -->
+    <message id="FunctionDescription_Explanation"><source>FunctionDescription_Explanation</source><translation>These are the functions of the connected lens that this utility can set. Click the help icon of a function to read what it does.</translation></message>
+    <message id="FunctionDescription_CustomSetting"><source>FunctionDescription_CustomSetting</source><translation>Custom switch and button</translation></message>
+    <message id="FunctionDescription_FocusRingSetting"><source>FunctionDescription_FocusRingSetting</source><translation>Focus ring</translation></message>
+    <message id="FunctionDescription_Adjustment"><source>FunctionDescription_Adjustment</source><translation>Adjustment</translation></message>
+    <message id="FunctionDescription_ToDetail"><source>FunctionDescription_ToDetail</source><translation>For every function in detail, see the</translation></message>
+    <message id="FunctionDescription_OnlineHelp"><source>FunctionDescription_OnlineHelp</source><translation>online function list</translation></message>
+    <!-- names of the icon buttons for screen readers -->
+    <message id="Accessible_Help"><source>Accessible_Help</source><translation>Help</translation></message>
+    <message id="Accessible_WebHelp"><source>Accessible_WebHelp</source><translation>Help page in the web browser</translation></message>
+    <message id="Accessible_AngleDown"><source>Accessible_AngleDown</source><translation>Smaller angle</translation></message>
+    <message id="Accessible_AngleUp"><source>Accessible_AngleUp</source><translation>Larger angle</translation></message>
 </context>
 </TS>

@@ -16,10 +16,16 @@ Item {
         case MenuIds.CSW_CBT_SETTING:
         case MenuIds.CBT_SETTING:
             return customSettingPage;
+        case MenuIds.RING_SETTING:
+            return ringSettingPage;
+        case MenuIds.ADJUSTMENT:
+            return adjustmentPage;
         case MenuIds.FIRMWARE_INFO:
             return firmwarePage;
         case MenuIds.VERSION_INFO:
             return versionPage;
+        case MenuIds.FUNCTION_DESCRIPTION:
+            return functionDescriptionPage;
         default:
             return null;
         }
@@ -55,6 +61,20 @@ Item {
     }
 
     Component {
+        id: ringSettingPage
+
+        RingSettingView {
+        }
+    }
+
+    Component {
+        id: adjustmentPage
+
+        AdjustmentView {
+        }
+    }
+
+    Component {
         id: firmwarePage
 
         FirmwareInfoView {
@@ -65,6 +85,13 @@ Item {
         id: versionPage
 
         VersionInfoView {
+        }
+    }
+
+    Component {
+        id: functionDescriptionPage
+
+        FunctionDescriptionView {
         }
     }
 }

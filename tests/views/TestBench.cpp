@@ -2,6 +2,7 @@
 
 #include "AppViewModel.h"
 #include "BasicInfoBlockBuilder.h"
+#include "CommDataFormat.h"
 #include "FirmwarePacker.h"
 #include "LensClient.h"
 #include "LensLink.h"
@@ -65,8 +66,9 @@ void TestBench::setLens(const QVariantMap &fields)
         .customButtonCount(quint8(fields.value(QStringLiteral("customButtonCount"), 1).toInt()))
         .customSwitchStateCount(quint8(fields.value(QStringLiteral("customSwitchStateCount"), 3).toInt()))
         .lensSettingSupport(0, quint8(fields.value(QStringLiteral("settingSupport"), 0xFF).toInt()))
-        .ringAngleLimits(0, 3)
-        .pintoLimit(10)
+        .ringAngleLimits(quint8(fields.value(QStringLiteral("ringAngleMin"), 0).toInt()),
+                         quint8(fields.value(QStringLiteral("ringAngleMax"), 3).toInt()))
+        .pintoLimit(quint8(fields.value(QStringLiteral("pintoLimit"), 10).toInt()))
         .longestFocusTime(250)
         .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255});
     if (fields.contains(QStringLiteral("lensType")))
@@ -123,6 +125,45 @@ QString TestBench::connectMode() const
                : QStringLiteral("firmwareUpdate");
 }
 
+void TestBench::setSettings(const QVariantMap &fields)
+{
+    const auto field = [&](const char *name) { return fields.value(QString::fromLatin1(name), 0).toInt(); };
+    SettingsImageBuilder image;
+    image.direction(quint8(field("direction")))
+        .ringResponse(quint8(field("ringResponse")))
+        .ringAngle(qint8(field("ringAngle")))
+        .pinto(qint8(field("pinto")));
+    const QVariantList functions = fields.value(QStringLiteral("buttonFunctions")).toList();
+    for (int position = 0; position < functions.size(); ++position)
+        image.buttonFunction(position, quint8(functions[position].toInt()));
+    link->lens().setSettingsImage(image.build());
+}
+
+int TestBench::settingsByte(int address) const
+{
+    return quint8(link->lens().settingsImage().at(address));
+}
+
+QStringList TestBench::receivedWrites() const
+{
+    QStringList writes;
+    for (const QByteArray &frame : link->lens().receivedFrames()) {
+        if (quint8(frame.at(CommDataFormat::OFFSET_FUNCTION)) != CommDataFormat::FUNC_WRITE)
+            continue;
+        const QByteArray data = frame.mid(CommDataFormat::OFFSET_DATA);
+        const int address = quint8(data.at(2)) * 256 + quint8(data.at(3));
+        const QByteArray bytes = data.mid(CommDataFormat::DATA_HEADER_SIZE, quint8(data.at(4)));
+        writes.append(QStringLiteral("%1:%2").arg(QString::number(address, 16).rightJustified(3, QLatin1Char('0')).toUpper(),
+                                                  QString::fromLatin1(bytes.toHex(' ').toUpper())));
+    }
+    return writes;
+}
+
+void TestBench::addRefusal(int status)
+{
+    link->lens().addFault(LensSimulator::Fault::of(LensSimulator::Fault::Kind::Refuse, quint8(status)));
+}
+
 void TestBench::serve(const QString &path, const QString &body)
 {
     server->serve(path, TestContentServer::Status::Ok, body.toUtf8());
@@ -168,6 +209,7 @@ void TestBench::reset()
     LensClient::waitUntilIdle(2000);
     link->lens().clearReceivedFrames();
     setLens({});
+    setSettings({});
     setConnectStatus(1);
     clearAddresses();
     if (lensGone && link->lens().reappear()) {
@@ -186,16 +228,6 @@ void TestBench::reset()
     app.setDownloadProgress(0);
 }
 
-void TestBench::setSettings(const QVariantMap &fields)
-{
-    SettingsImageBuilder image;
-    const QVariantList functions = fields.value(QStringLiteral("buttonFunctions")).toList();
-    for (int position = 0; position < functions.size(); ++position)
-        image.buttonFunction(position, quint8(functions[position].toInt()));
-    if (fields.contains(QStringLiteral("ringResponse")))
-        image.ringResponse(quint8(fields.value(QStringLiteral("ringResponse")).toInt()));
-    link->lens().setSettingsImage(image.build());
-}
 
 QStringList TestBench::receivedCommands() const
 {

@@ -27,7 +27,8 @@ public:
     QStringList openedAddresses() const { return opened; }
 
     // The lens's basic information from named fields (BasicInfoBlockBuilder's): productName,
-    // modelName, mount, firmwareType, customButtonCount, customSwitchStateCount, settingSupport.
+    // modelName, mount, firmwareType, customButtonCount, customSwitchStateCount, settingSupport,
+    // ringAngleMin, ringAngleMax, pintoLimit, buttonFunctions (a list of supported codes).
     Q_INVOKABLE void setLens(const QVariantMap &fields);
     Q_INVOKABLE void setConnectStatus(int status);
     // The next reply is not sent ("silent"), or sent `delayMs` late ("late").
@@ -39,6 +40,17 @@ public:
     Q_INVOKABLE bool portOpen() const;
     // The application's choice of procedure: "customize" or "firmwareUpdate".
     Q_INVOKABLE QString connectMode() const;
+
+    // The lens's settings image from named fields (SettingsImageBuilder's): direction,
+    // ringResponse, ringAngle, pinto, buttonFunctions (up to four codes); every other byte 0.
+    Q_INVOKABLE void setSettings(const QVariantMap &fields);
+    // The settings byte the lens holds at `address`.
+    Q_INVOKABLE int settingsByte(int address) const;
+    // Every write of the settings image the lens received since the last clear, in order, as
+    // its address and bytes in hex: "013:FD".
+    Q_INVOKABLE QStringList receivedWrites() const;
+    // The next reply refuses with `status` in its first data byte.
+    Q_INVOKABLE void addRefusal(int status);
 
     // Answers `path` on the content server.
     Q_INVOKABLE void serve(const QString &path, const QString &body);
@@ -59,8 +71,6 @@ public:
     Q_INVOKABLE void showFunctionTooltip(int funcId);
     Q_INVOKABLE void setFooter(const QString &text);
 
-    // The lens's settings image from named fields: buttonFunctions (four codes), ringResponse.
-    Q_INVOKABLE void setSettings(const QVariantMap &fields);
     // Function number and data of every frame the lens received ("F4 00 01 00 00 00").
     Q_INVOKABLE QStringList receivedCommands() const;
     // The lens's device goes away; reset() brings it back on a new path.

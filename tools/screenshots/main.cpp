@@ -11,6 +11,7 @@
 #include "IsolatedSettings.h"
 #include "LensSimulator.h"
 #include "MessageViewModel.h"
+#include "PopupViewModel.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
 
@@ -44,6 +45,48 @@ bool waitUntil(const std::function<bool()> &condition)
 // The pages of the demo lens, for which the content server offers newer firmware: home, custom
 // setting, version and firmware pages, then a whole update of the lens's firmware as the
 // firmware page starts it, part-way through and at its end.
+// The focus-ring and AF fine-adjustment pages with their popups, and the function descriptions,
+// of the connected lens.
+void shootSettingPages(AppViewModel &vm)
+{
+    // A linear response at 270 degrees and an AF fine adjustment of -3, written to the lens as the
+    // screens write them, so that the angle selector is live.
+    LensSettingViewModel &setting = *vm.lens_setting();
+    const auto written = [&] {
+        if (!waitUntil([&] { return !vm.lock(); }))
+            qFatal("the simulated lens did not take a setting");
+    };
+    setting.setRing_response(1);
+    written();
+    setting.setRing_angle(2);
+    setting.commitRingAngle(false);
+    written();
+    setting.setPinto(-3);
+    setting.commitPinto(false);
+    written();
+
+    // The focus-ring page and its popups: direction, and response with the rotation angle.
+    PopupViewModel &popup = *vm.popup();
+    vm.setSelected_menu(MenuIds::MenuId::RING_SETTING);
+    shoot(QStringLiteral("ring-setting"));
+    popup.showPopup(PopupIds::PopupId::RingDirection, -1, {}, {});
+    shoot(QStringLiteral("ring-direction"));
+    popup.keepAndClose();
+    popup.showPopup(PopupIds::PopupId::RingResponse, -1, {}, {});
+    shoot(QStringLiteral("ring-response"));
+    popup.keepAndClose();
+
+    // The AF fine-adjustment page and its popup.
+    vm.setSelected_menu(MenuIds::MenuId::ADJUSTMENT);
+    shoot(QStringLiteral("adjustment"));
+    popup.showPopup(PopupIds::PopupId::AdjustmentPinto, -1, {}, {});
+    shoot(QStringLiteral("adjustment-popup"));
+    popup.keepAndClose();
+
+    vm.setSelected_menu(MenuIds::MenuId::FUNCTION_DESCRIPTION);
+    shoot(QStringLiteral("function-description"));
+}
+
 void shootLensPages(AppViewModel &vm, TestContentServer &server)
 {
     const QString lensFolder = QStringLiteral("/varnelo/lens/");
@@ -116,6 +159,8 @@ int main(int argc, char *argv[])
     SimulatedLink link;
     link.lens().setBasicInfo(DemoLens::basicInformation());
     link.lens().setSettingsImage(DemoLens::settingsImage());
+    // The AF fine adjustment shows only where the user default allows it.
+    QSettings().setValue(QStringLiteral("visibleAFCustomize"), true);
 
     AppViewModel &vm = AppViewModel::shared();
     AppDelegate delegate(vm, QDBusConnection(QStringLiteral("none")));
@@ -144,6 +189,7 @@ int main(int argc, char *argv[])
     if (!waitUntil([&] { return vm.connect_state() == ConnectStates::ConnectState::CONNECT_COMPLETE; }))
         qFatal("the simulated lens did not connect");
     shoot(QStringLiteral("connected-menu"));
+    shootSettingPages(vm);
     shootLensPages(vm, server);
     return 0;
 }
