@@ -303,5 +303,20 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_WebHelp"><source>Accessible_WebHelp</source><translation>Help page in the web browser</translation></message>
     <message id="Accessible_AngleDown"><source>Accessible_AngleDown</source><translation>Smaller angle</translation></message>
     <message id="Accessible_AngleUp"><source>Accessible_AngleUp</source><translation>Larger angle</translation></message>
+    <!-- button-function editor -->
+    <message id="ButtonSelect_Select"><source>ButtonSelect_Select</source><translation>Select</translation></message>
+    <message id="ButtonSelect_OperationMethod"><source>ButtonSelect_OperationMethod</source><translation>Operation</translation></message>
+    <message id="ButtonSelect_ButtonSelect"><source>ButtonSelect_ButtonSelect</source><translation>Camera button</translation></message>
+    <message id="ButtonSelect_FSBOperationMethod"><source>ButtonSelect_FSBOperationMethod</source><translation>Operation</translation></message>
+    <message id="ButtonSelect_AFLimitRange"><source>ButtonSelect_AFLimitRange</source><translation>AF limit range</translation></message>
+    <message id="ButtonSelect_FocusTime"><source>ButtonSelect_FocusTime</source><translation>Focus time</translation></message>
+    <message id="L-Fn"><source>L-Fn</source><translation>L-Fn</translation></message>
+    <message id="L-Fn2"><source>L-Fn2</source><translation>L-Fn2</translation></message>
+    <message id="."><source>.</source><translation>.</translation></message>
+    <message id=" [s]"><source> [s]</source><translation> [s]</translation></message>
+    <message id="Accessible_FocusTimeUp"><source>Accessible_FocusTimeUp</source><translation>Raise the digit</translation></message>
+    <message id="Accessible_FocusTimeDown"><source>Accessible_FocusTimeDown</source><translation>Lower the digit</translation></message>
+    <message id="Accessible_AFLimitNear"><source>Accessible_AFLimitNear</source><translation>Near end</translation></message>
+    <message id="Accessible_AFLimitFar"><source>Accessible_AFLimitFar</source><translation>Far end</translation></message>
 </context>
 </TS>

@@ -12,6 +12,9 @@ namespace {
 // The AF-limit preset that belongs to each switch position.
 constexpr std::array<int, 4> AF_LIMIT_PRESET_OF_POSITION{0, 3, 4, 5};
 
+// The button-function editor's pages.
+constexpr int SECOND_PAGE = 1;
+
 bool isAFLimitFunction(int code)
 {
     switch (ButtonFunc(code)) {
@@ -105,14 +108,16 @@ void PopupViewModel::prevPage()
 
 void PopupViewModel::selectButtonFunction(int code, bool isSelected)
 {
+    // To the second page itself, not to the next one: a callback left waiting by a selection that
+    // wrote nothing (the lock was set) must not take the editor past it when a later write reports.
     if (isSelected) {
         lensSetting->setOnChangeButtonFunction({});
-        setPage_index(m_page_index + 1);
+        setPage_index(SECOND_PAGE);
         return;
     }
     onNextWrite(&LensSettingViewModel::setOnChangeButtonFunction, [this, code] {
         setSelect_bt_func_id(code);
-        setPage_index(m_page_index + 1);
+        setPage_index(SECOND_PAGE);
     });
     lensSetting->setBt_funcAt(m_sw_id, code);
 }

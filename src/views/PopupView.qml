@@ -10,6 +10,8 @@ Item {
     // The popup view for the open popup and page; the dimming layer alone for none.
     function popupFor(id: int, page: int): Component {
         switch (id) {
+        case PopupIds.FunctionSelect:
+            return page === 0 ? functionSelectPage1 : page === 1 ? functionSelectPage2 : null;
         case PopupIds.RingDirection:
             return ringDirectionPopup;
         case PopupIds.RingResponse:
@@ -35,6 +37,20 @@ Item {
 
         anchors.centerIn: parent
         sourceComponent: root.popupFor(App.popup.popup_id, App.popup.page_index)
+    }
+
+    Component {
+        id: functionSelectPage1
+
+        ButtonFunctionSelectPage1View {
+        }
+    }
+
+    Component {
+        id: functionSelectPage2
+
+        ButtonFunctionSelectPage2View {
+        }
     }
 
     Component {

@@ -332,6 +332,24 @@ private slots:
         QCOMPARE(bench->writes(), (Writes{{0x053, bytes({13})}, ConnectedLens::sentinel()}));
     }
 
+    // A selection made while the lock was set writes nothing and leaves its callback waiting; a
+    // later write of the position's function, here on the second page, reports to it.
+    void aSelectionLeftWaitingNeverTakesTheEditorPastTheSecondPage()
+    {
+        popup->showPopup(PopupId::FunctionSelect, 3);
+        bench->app->setLock(true);
+        popup->selectButtonFunction(12, false);
+        bench->app->setLock(false);
+        popup->setPage_index(1);
+
+        setting().setBt_funcAt(3, 13);
+        QVERIFY(bench->settle());
+
+        QCOMPARE(popup->page_index(), 1);
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes(), (Writes{{0x053, bytes({13})}, ConnectedLens::sentinel()}));
+    }
+
     void showPopupChoosesThePositionsAFLimitPreset_data()
     {
         QTest::addColumn<int>("first");

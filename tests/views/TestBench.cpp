@@ -69,7 +69,8 @@ void TestBench::setLens(const QVariantMap &fields)
         .ringAngleLimits(quint8(fields.value(QStringLiteral("ringAngleMin"), 0).toInt()),
                          quint8(fields.value(QStringLiteral("ringAngleMax"), 3).toInt()))
         .pintoLimit(quint8(fields.value(QStringLiteral("pintoLimit"), 10).toInt()))
-        .longestFocusTime(250)
+        .longestFocusTime(quint8(fields.value(QStringLiteral("longestFocusTime"), 250).toInt()))
+        .afLimitFixedInf(quint8(fields.value(QStringLiteral("afLimitFixedInf"), 0).toInt()))
         .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255});
     if (fields.contains(QStringLiteral("lensType")))
         block.lensType(quint8(fields.value(QStringLiteral("lensType")).toInt()));
@@ -136,6 +137,14 @@ void TestBench::setSettings(const QVariantMap &fields)
     const QVariantList functions = fields.value(QStringLiteral("buttonFunctions")).toList();
     for (int position = 0; position < functions.size(); ++position)
         image.buttonFunction(position, quint8(functions[position].toInt()));
+    const QVariantList presets = fields.value(QStringLiteral("afLimitPresets")).toList();
+    for (int preset = 0; preset < presets.size(); ++preset) {
+        const QVariantList ends = presets[preset].toList();
+        image.afLimitPreset(preset, quint8(ends.value(0).toInt()), quint8(ends.value(1).toInt()));
+    }
+    const QVariantList times = fields.value(QStringLiteral("focusTimes")).toList();
+    for (int position = 0; position < times.size(); ++position)
+        image.focusTime(position, quint16(times[position].toInt()));
     link->lens().setSettingsImage(image.build());
 }
 
@@ -226,6 +235,12 @@ void TestBench::reset()
     setContentServerReachable(true);
     app.setDownloadState(UpdateStates::UpdateState::Idle);
     app.setDownloadProgress(0);
+    diagnostics.clear();
+}
+
+QStringList TestBench::printedLines(const QString &prefix) const
+{
+    return diagnostics.linesStartingWith(prefix);
 }
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiagnosticCapture.h"
 #include "FilePanels.h"
 #include "FirmwareImage.h"
 #include "SimulatedLink.h"
@@ -28,7 +29,8 @@ public:
 
     // The lens's basic information from named fields (BasicInfoBlockBuilder's): productName,
     // modelName, mount, firmwareType, customButtonCount, customSwitchStateCount, settingSupport,
-    // ringAngleMin, ringAngleMax, pintoLimit, buttonFunctions (a list of supported codes).
+    // ringAngleMin, ringAngleMax, pintoLimit, buttonFunctions (a list of supported codes),
+    // longestFocusTime, afLimitFixedInf. The AF-limit table always has twelve entries.
     Q_INVOKABLE void setLens(const QVariantMap &fields);
     Q_INVOKABLE void setConnectStatus(int status);
     // The next reply is not sent ("silent"), or sent `delayMs` late ("late").
@@ -42,7 +44,8 @@ public:
     Q_INVOKABLE QString connectMode() const;
 
     // The lens's settings image from named fields (SettingsImageBuilder's): direction,
-    // ringResponse, ringAngle, pinto, buttonFunctions (up to four codes); every other byte 0.
+    // ringResponse, ringAngle, pinto, buttonFunctions (up to four codes), afLimitPresets (up to
+    // six [near, far] pairs), focusTimes (up to four, in tenths of a second); every other byte 0.
     Q_INVOKABLE void setSettings(const QVariantMap &fields);
     // The settings byte the lens holds at `address`.
     Q_INVOKABLE int settingsByte(int address) const;
@@ -87,6 +90,9 @@ public:
     // the last tells whether the data is that of the offered image of the same device and area.
     Q_INVOKABLE QVariantList firmwareImages() const;
 
+    // The diagnostic lines printed since the last reset that start with `prefix`, in order.
+    Q_INVOKABLE QStringList printedLines(const QString &prefix) const;
+
     // The settings file panels answer with these paths (empty: cancelled).
     Q_INVOKABLE void answerFilePanels(const QString &savePath, const QString &openPath);
     // A path of `name` in a temporary folder of the tests.
@@ -126,4 +132,5 @@ private:
     QTemporaryDir folder;
     QList<FirmwareImage> offered;
     bool lensGone = false;
+    DiagnosticCapture diagnostics;
 };

@@ -19,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
 #include <QTest>
@@ -40,6 +41,34 @@ void shoot(const QString &name, int settleMs = 600)
 bool waitUntil(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, 10000);
+}
+
+// The visible item named `name` inside `parent`, searched through the items as they are laid out.
+QQuickItem *findItem(QQuickItem *parent, const QString &name)
+{
+    for (QQuickItem *child : parent->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Clicks the middle of the item reached by the names, each inside the one before, as a user would.
+void click(const QStringList &path)
+{
+    QTest::qWait(300);
+    QQuickItem *item = window->rootObject();
+    for (const QString &name : path) {
+        item = findItem(item, name);
+        if (!item)
+            qFatal("no %s to click", qPrintable(path.join(QLatin1Char('/'))));
+    }
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
 }
 
 // The pages of the demo lens, for which the content server offers newer firmware: home, custom
@@ -87,6 +116,34 @@ void shootSettingPages(AppViewModel &vm)
     shoot(QStringLiteral("function-description"));
 }
 
+// The button-function editor, opened from the custom setting page: the first page of position 2,
+// which holds AF limit, the second page with its AF-limit range, then position 3 given a focus
+// preset time, whose second page sets the time. Back each time, so that the lens keeps its settings.
+void shootButtonFunctionEditor(AppViewModel &vm)
+{
+    const auto settled = [&] {
+        if (!waitUntil([&] { return !vm.lock(); }))
+            qFatal("the simulated lens did not take a setting");
+    };
+    click({QStringLiteral("positionRow_2"), QStringLiteral("changeButton")});
+    shoot(QStringLiteral("function-select"));
+    click({QStringLiteral("popupLayer"), QStringLiteral("functionRow_7"), QStringLiteral("selectButton")});
+    shoot(QStringLiteral("function-af-limit"));
+    click({QStringLiteral("popupLayer"), QStringLiteral("backButton")});
+    settled();
+    click({QStringLiteral("popupLayer"), QStringLiteral("backButton")});
+
+    click({QStringLiteral("positionRow_3"), QStringLiteral("changeButton")});
+    click({QStringLiteral("popupLayer"), QStringLiteral("functionRow_22"), QStringLiteral("selectButton")});
+    settled();
+    shoot(QStringLiteral("function-focus-time"));
+    click({QStringLiteral("popupLayer"), QStringLiteral("backButton")});
+    settled();
+    click({QStringLiteral("popupLayer"), QStringLiteral("backButton")});
+    if (!waitUntil([&] { return !vm.popup()->show_popup(); }))
+        qFatal("the button-function editor did not close");
+}
+
 void shootLensPages(AppViewModel &vm, TestContentServer &server)
 {
     const QString lensFolder = QStringLiteral("/varnelo/lens/");
@@ -110,6 +167,7 @@ void shootLensPages(AppViewModel &vm, TestContentServer &server)
     shoot(QStringLiteral("home"));
     vm.setSelected_menu(MenuIds::MenuId::CSW_CBT_SETTING);
     shoot(QStringLiteral("custom-setting"));
+    shootButtonFunctionEditor(vm);
     vm.setSelected_menu(MenuIds::MenuId::VERSION_INFO);
     shoot(QStringLiteral("version-info"));
     vm.setSelected_menu(MenuIds::MenuId::FIRMWARE_INFO);

@@ -37,6 +37,7 @@ QtObject {
     readonly property int largeTitleSize: 26
     readonly property int titleSize: 22
     readonly property int headlineSize: 16
+    readonly property int captionSize: 11
 
     // The picture of an asset name ("icon_error", "image_back").
     function image(name: string): string {

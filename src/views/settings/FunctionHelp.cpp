@@ -3,6 +3,7 @@
 #include "AppViewModel.h"
 #include "ButtonFunc.h"
 #include "FunctionType.h"
+#include "ServerModel.h"
 
 using FunctionTypes::FunctionType;
 
@@ -36,6 +37,11 @@ void FunctionHelp::showTooltip(int type, int id, const QString &title) const
                                    QString(), QString());
         break;
     }
+}
+
+QString FunctionHelp::helpAddress(int code)
+{
+    return ServerModel::helpURL(code);
 }
 
 void FunctionHelp::showRingTooltip(int ring, const QString &title) const

@@ -6,9 +6,10 @@
 
 class AppViewModel;
 
-// The help of a function-description entry, in the message panel: a button function's tooltip
-// comes from the button item model; a focus-ring setting's shows its two options with what each
-// does; the AF fine adjustment's its explanation with the camera maker's note.
+// The help of a function, for the function-description page and the button-function editor: in
+// the message panel, a button function's tooltip comes from the button item model; a focus-ring
+// setting's shows its two options with what each does; the AF fine adjustment's its explanation
+// with the camera maker's note. A button function also has a help page on the web.
 class FunctionHelp : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     Q_INVOKABLE static bool hasTooltip(int type, int id);
     // `type` is a FunctionType, `id` the function within it; `title` the entry's label.
     Q_INVOKABLE void showTooltip(int type, int id, const QString &title) const;
+    // The help page of a button function; empty for a code that has none.
+    Q_INVOKABLE static QString helpAddress(int code);
 
 private:
     void showRingTooltip(int ring, const QString &title) const;

@@ -27,14 +27,8 @@ Item {
     implicitWidth: column.width + root.leadingPadding + 20
     implicitHeight: column.implicitHeight + 40
 
-    Rectangle {
+    SettingPopupBackground {
         anchors.fill: parent
-        color: Theme.mainAreaBackground
-        layer.enabled: SceneEffects.available
-        layer.effect: ShadowEffect {
-            color: Theme.popupShadowBackground
-            radius: 20
-        }
     }
 
     ColumnLayout {
@@ -105,38 +99,13 @@ Item {
             spacing: 0
         }
 
-        RowLayout {
+        SettingPopupButtons {
             Layout.fillWidth: true
             Layout.topMargin: 5
             Layout.leftMargin: 5
             Layout.rightMargin: 5
-            spacing: 0
-
-            Item {
-                Layout.fillWidth: true
-            }
-
-            CustomButtonStyle {
-                objectName: "backButton"
-                Layout.margins: 5
-                base_alpha: 1.0
-                labelMinWidth: root.buttonMinWidth
-                text: qsTrId("ButtonSelect_Back")
-                onClicked: SettingPopupActions.back()
-            }
-
-            PrimaryButtonStyle {
-                objectName: "popupReturnButton"
-                Layout.margins: 5
-                base_alpha: 0.9
-                labelMinWidth: root.buttonMinWidth
-                text: qsTrId("Common_Return")
-                onClicked: SettingPopupActions.keep()
-            }
-
-            Item {
-                Layout.fillWidth: true
-            }
+            buttonMinWidth: root.buttonMinWidth
+            onBackClicked: SettingPopupActions.back()
         }
     }
 }

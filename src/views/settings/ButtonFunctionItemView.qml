@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views.Settings
+
+// A row of the editor's first page: Select, which gives the position the row's function (or goes
+// on with the variant it already has), the function's name, and, but for no function, the help
+// icon (its tooltip) and the web icon (its help page).
+Item {
+    id: root
+
+    required property string text
+    // The row's own function code.
+    required property int function_id
+
+    objectName: "functionRow_" + root.function_id
+    implicitHeight: 32
+    implicitWidth: row.implicitWidth + 4
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        spacing: 0
+
+        PrimaryButtonStyle {
+            objectName: "selectButton"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.rightMargin: 2
+            base_alpha: 0.8
+            text: qsTrId("ButtonSelect_Select")
+            onClicked: ButtonFunctionRows.selectAction(root.function_id)
+        }
+
+        SettingText {
+            objectName: "functionName"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            Layout.leftMargin: 5
+            Layout.rightMargin: 5
+            text: root.text
+            color: Theme.primaryForeground
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        Icon {
+            objectName: "helpIcon"
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
+            image: "icon_help"
+            Accessible.name: qsTrId("Accessible_Help")
+            onClicked: FunctionHelp.showTooltip(FunctionTypes.CUSTOM, root.function_id, root.text)
+        }
+
+        Icon {
+            objectName: "webIcon"
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
+            image: "icon_web"
+            Accessible.name: qsTrId("Accessible_WebHelp")
+            onClicked: WebLink.open(FunctionHelp.helpAddress(root.function_id))
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtTest
+import Lens.Views.Controls
+import Lens.Test
+
+Item {
+    id: top
+
+    width: 1024
+    height: 720
+
+    // The AF-limit range row of the editor's second page, on the test lens's twelve-entry table
+    // (indices 0 to 11).
+    EditorTestCase {
+        name: "AFLimitView"
+        container: top
+
+        // The second page of `position`, which holds AF limit by click, its preset at `ends`.
+        function openRange(position, ends, lens) {
+            const presets = [[0, 3], [0, 3], [0, 3], [0, 3], [0, 3], [0, 3]];
+            presets[[0, 3, 4, 5][position]] = ends;
+            return openSecondPage(position, 7, holding(position, 4, {
+                        "afLimitPresets": presets
+                    }), lens);
+        }
+
+        function picker(root, name) {
+            return find(find(popup(root), "afLimitRangeRow"), name);
+        }
+
+        // The near end shown, and the far end shown (-1: the fixed far end), as table indices.
+        function endsShown(root) {
+            const near = picker(root, "nearPicker");
+            const far = picker(root, "farPicker");
+            compare(near.displayText, App.basic_info.limitPosition[near.currentIndex].name);
+            return [near.currentIndex, far.visible ? far.currentIndex + 1 : -1];
+        }
+
+        // One choice, one write of the pair after the order rule, after the diagnostic lines.
+        function test_aChoiceKeepsTheEndsInOrderAndWritesThePair_data() {
+            return [{
+                    "tag": "(0, 9), near 4",
+                    "ends": [0, 9],
+                    "picker": "nearPicker",
+                    "index": 4,
+                    "written": "010:94",
+                    "shown": [4, 9],
+                    "line": "near 0"
+                }, {
+                    "tag": "(4, 9), far 2",
+                    "ends": [4, 9],
+                    "picker": "farPicker",
+                    "index": 2,
+                    "written": "010:21",
+                    "shown": [1, 2],
+                    "line": "far  0"
+                }, {
+                    "tag": "(3, 5), near 5 pushes the far end to 6",
+                    "ends": [3, 5],
+                    "picker": "nearPicker",
+                    "index": 5,
+                    "written": "010:65",
+                    "shown": [5, 6],
+                    "line": "near 0"
+                }, {
+                    "tag": "(3, 7), far 3 pushes the near end to 2",
+                    "ends": [3, 7],
+                    "picker": "farPicker",
+                    "index": 3,
+                    "written": "010:32",
+                    "shown": [2, 3],
+                    "line": "far  0"
+                }, {
+                    "tag": "(2, 10), the last near end pushes the far end to the last entry",
+                    "ends": [2, 10],
+                    "picker": "nearPicker",
+                    "index": 10,
+                    "written": "010:BA",
+                    "shown": [10, 11],
+                    "line": "near 0"
+                }, {
+                    "tag": "(1, 1), far 1 leaves the near end at 0",
+                    "ends": [1, 1],
+                    "picker": "farPicker",
+                    "index": 1,
+                    "written": "010:10",
+                    "shown": [0, 1],
+                    "line": "far  0"
+                }];
+        }
+
+        function test_aChoiceKeepsTheEndsInOrderAndWritesThePair(data) {
+            const root = openRange(0, data.ends);
+            compare(endsShown(root), data.ends);
+            const chosen = picker(root, data.picker);
+            // The far picker begins at the table's second entry.
+            choose(chosen, data.picker === "farPicker" ? data.index - 1 : data.index);
+            compareWrites([data.written]);
+            compare(endsShown(root), data.shown);
+            compare(Bench.printedLines("near ").concat(Bench.printedLines("far ")), [data.line]);
+            compare(Bench.printedLines("old:"), ["old:" + data.ends[0] + "," + data.ends[1]]);
+            compare(App.lens_setting.aflim_pos[0], data.shown);
+        }
+
+        function test_eachPositionEditsItsOwnPreset_data() {
+            return [{
+                    "tag": "custom button",
+                    "position": 0,
+                    "address": "010"
+                }, {
+                    "tag": "position 1",
+                    "position": 1,
+                    "address": "0E0"
+                }, {
+                    "tag": "position 2",
+                    "position": 2,
+                    "address": "0E1"
+                }, {
+                    "tag": "position 3",
+                    "position": 3,
+                    "address": "0E2"
+                }];
+        }
+
+        function test_eachPositionEditsItsOwnPreset(data) {
+            const root = openRange(data.position, [2, 8]);
+            compare(endsShown(root), [2, 8]);
+            choose(picker(root, "nearPicker"), 1);
+            compareWrites([data.address + ":81"]);
+            compare(Bench.settingsByte(Number("0x" + data.address)), 0x81);
+        }
+
+        function test_aFixedFarEndOffersOnlyTheNearEnd() {
+            const root = openRange(1, [2, 11], {
+                    "afLimitFixedInf": 1
+                });
+            compare(picker(root, "farPicker").visible, false);
+            verify(picker(root, "fixedFarEnd").visible);
+            compare(picker(root, "nearPicker").count, 11);
+            compare(endsShown(root), [2, -1]);
+            choose(picker(root, "nearPicker"), 6);
+            compareWrites(["0E0:B6"]);
+        }
+
+        function test_aRefusedChoiceShowsTheOldPairAfterOk() {
+            const root = openRange(2, [0, 9]);
+            Bench.addRefusal(0x85);
+            choose(picker(root, "farPicker"), 0);
+            compare(endsShown(root), [0, 1]);
+            answerMessage(root, "Common_LensError");
+            compare(endsShown(root), [0, 9]);
+            compare(App.lens_setting.aflim_pos[4], [0, 9]);
+            compare(Bench.settingsByte(0x0E1), 0x90);
+            // The pickers still follow the model afterwards.
+            choose(picker(root, "nearPicker"), 3);
+            compareWrites(["0E1:10", "0E1:93"]);
+            compare(endsShown(root), [3, 9]);
+        }
+    }
+}
