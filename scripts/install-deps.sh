@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need.
+# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need; with
+# "clang" also what the fuzz targets and the sanitized tests need (clang, its libFuzzer and
+# sanitizer runtimes).
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,12 @@ packages=(
     qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
     python3
 )
+for group in "$@"; do
+    case "$group" in
+        clang) packages+=(clang libclang-rt-14-dev) ;;
+        *) echo "unknown package group: $group" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
