@@ -28,3 +28,11 @@ function(lens_add_tests)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endforeach()
 endfunction()
+
+# Warnings for a QML module's own C++; the code generated from its QML files is left as it is.
+function(lens_qml_module_warnings target)
+    lens_warnings(${target})
+    if(TARGET ${target}_qmlcache)
+        target_compile_options(${target}_qmlcache PRIVATE -w)
+    endif()
+endfunction()

@@ -176,5 +176,39 @@
     <message id="Common_LensError"><source>Common_LensError</source><translation>The lens did not accept the setting.</translation></message>
     <message id="Common_Return"><source>Common_Return</source><translation>OK</translation></message>
     <message id="ButtonSelect_Back"><source>ButtonSelect_Back</source><translation>Back</translation></message>
+    <!-- window: menu, header, start page, connection page, messages -->
+    <message id="Menu_Connect"><source>Menu_Connect</source><translation>Connect</translation></message>
+    <message id="Menu_Home"><source>Menu_Home</source><translation>Home</translation></message>
+    <message id="Menu_SwitchSetting"><source>Menu_SwitchSetting</source><translation>Custom switch</translation></message>
+    <message id="Menu_ButtonSetting"><source>Menu_ButtonSetting</source><translation>Custom button</translation></message>
+    <message id="Menu_RingFocusSetting"><source>Menu_RingFocusSetting</source><translation>Focus ring</translation></message>
+    <message id="Menu_Adjustment"><source>Menu_Adjustment</source><translation>AF fine adjustment</translation></message>
+    <message id="Menu_FirmwareInfo"><source>Menu_FirmwareInfo</source><translation>Firmware</translation></message>
+    <message id="Menu_VersionInfo"><source>Menu_VersionInfo</source><translation>About this utility</translation></message>
+    <message id="Menu_FunctionDescription"><source>Menu_FunctionDescription</source><translation>Function descriptions</translation></message>
+    <message id="NEW"><source>NEW</source><translation>NEW</translation></message>
+    <message id="VersionInfo_OnlineHelp"><source>VersionInfo_OnlineHelp</source><translation>Online help</translation></message>
+    <message id="VersionInfo_OnlineHelpURL"><source>VersionInfo_OnlineHelpURL</source><translation>https://example.com/help/</translation></message>
+    <message id="Header_LensDisconnected"><source>Header_LensDisconnected</source><translation>No lens connected</translation></message>
+    <message id="Header_LensRemoval"><source>Header_LensRemoval</source><translation>Remove lens</translation></message>
+    <message id="Header_LensRemovalConfirm"><source>Header_LensRemovalConfirm</source><translation>Remove the lens now? The utility lets go of the lens; you can then unplug its cable.</translation></message>
+    <message id="StartPage_Start"><source>StartPage_Start</source><translation>Start</translation></message>
+    <message id="StartPage_YouCanDo"><source>StartPage_YouCanDo</source><translation>What you can do</translation></message>
+    <message id="StartPage_YouCanDoURL"><source>StartPage_YouCanDoURL</source><translation>https://example.com/features/</translation></message>
+    <message id="StartPage_DontShowNext"><source>StartPage_DontShowNext</source><translation>Do not show this page again</translation></message>
+    <message id="TM"><source>TM</source><translation>™</translation></message>
+    <message id="Connect_CustomizeWithoutCamera"><source>Connect_CustomizeWithoutCamera</source><translation>Customize: lens connected directly to the computer</translation></message>
+    <message id="Connect_CustomizeWithCamera"><source>Connect_CustomizeWithCamera</source><translation>Customize: lens mounted on a camera body</translation></message>
+    <message id="Connect_FirmwareUpdate"><source>Connect_FirmwareUpdate</source><translation>Update the lens firmware</translation></message>
+    <message id="Connect_LensConnect"><source>Connect_LensConnect</source><translation>Connect</translation></message>
+    <message id="Connect_CameraSleepWarning"><source>Connect_CameraSleepWarning</source><translation>Turn off the camera's power-saving mode, switch the camera on, then connect it to the computer with its USB cable.</translation></message>
+    <message id="ON"><source>ON</source><translation>ON</translation></message>
+    <message id="Connect_Procedure"><source>Connect_Procedure</source><translation>Connect the lens (or the camera holding it) with a USB cable, then press Connect for the procedure you want. Do not unplug the cable while the utility talks to the lens.</translation></message>
+    <message id="Common_No"><source>Common_No</source><translation>No</translation></message>
+    <message id="Common_Yes"><source>Common_Yes</source><translation>Yes</translation></message>
+    <message id="Common_Ok"><source>Common_Ok</source><translation>OK</translation></message>
+    <message id="Common_UpdatingCannotEnd"><source>Common_UpdatingCannotEnd</source><translation>The firmware is being updated. The utility cannot quit until the update has finished.</translation></message>
+    <message id="Common_AppEndError"><source>Common_AppEndError</source><translation>A lens is connected. Remove it with "Remove lens" before you quit the utility.</translation></message>
+    <message id="FilePanel_SettingsFiles"><source>FilePanel_SettingsFiles</source><translation>Lens settings files</translation></message>
 </context>
 </TS>

@@ -11,6 +11,8 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtquick-templates
     qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects
+    libqt6svg6 fonts-dejavu-core dbus-daemon
     python3
 )
 for group in "$@"; do

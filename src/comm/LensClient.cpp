@@ -37,9 +37,10 @@ void LensClient::performRequest(const CommDataFormat &frame, Completion completi
         exchange.takenBack(false, QByteArray());
 }
 
-void LensClient::sendWithoutReply(const CommDataFormat &frame)
+void LensClient::sendWithoutReply(const CommDataFormat &frame, bool reopenClosedPort)
 {
-    reopenIfClosed();
+    if (reopenClosedPort)
+        reopenIfClosed();
     QSemaphore &semaphore = LensLink::requestSemaphore();
     if (!semaphore.tryAcquire(1, SEND_WITHOUT_REPLY_WAIT_MS))
         return; // a request is still in flight; this command is not worth blocking the caller for

@@ -28,8 +28,9 @@ public:
 
     // Queues the request and returns at once; the completion gets (ok, reply data).
     static void request(const CommDataFormat &frame, Completion completion);
-    // Sends on the caller's thread; the reply is awaited but not examined.
-    static void sendWithoutReply(const CommDataFormat &frame);
+    // Sends on the caller's thread; the reply is awaited but not examined. A closed port is
+    // reopened first unless `reopenClosedPort` is false, when nothing is sent over a closed port.
+    static void sendWithoutReply(const CommDataFormat &frame, bool reopenClosedPort = true);
     // Fails a reply whose status byte says the lens refused (bit 7 of data byte 0).
     static void checkResponseStatus(bool ok, const QByteArray &data, const Completion &completion);
 

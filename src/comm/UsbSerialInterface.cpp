@@ -4,6 +4,7 @@
 #include "DiagnosticLog.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <cerrno>
 #include <poll.h>
@@ -59,7 +60,22 @@ bool UsbSerialInterface::openPort(const QString &devicePath)
     serialPort->setStopBits(QSerialPort::OneStop);
     // Whatever an earlier, interrupted frame left behind would spoil the next reply.
     receiveBuffer.clear();
-    return serialPort->open(QIODevice::ReadWrite);
+    if (serialPort->open(QIODevice::ReadWrite))
+        return true;
+    if (serialPort->error() == QSerialPort::PermissionError && !mayReadAndWrite(devicePath))
+        DiagnosticLog::print(QStringLiteral("Port Open Error: no permission to read and write ") + devicePath);
+    return false;
+}
+
+bool UsbSerialInterface::mayReadAndWrite(const QString &devicePath)
+{
+#ifdef Q_OS_UNIX
+    // The serial library reports a device locked by another program as a permission error too.
+    return ::access(QFile::encodeName(devicePath).constData(), R_OK | W_OK) == 0 || errno != EACCES;
+#else
+    Q_UNUSED(devicePath);
+    return true;
+#endif
 }
 
 bool UsbSerialInterface::hasPort() const

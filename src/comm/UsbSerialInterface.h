@@ -93,6 +93,8 @@ private:
     auto onLinkThread(F &&work) const;
 
     bool openPort(const QString &devicePath);
+    // False when the user lacks the right to open the device for reading and writing.
+    static bool mayReadAndWrite(const QString &devicePath);
     void discardPort();
     // Prints `shown`, then writes sendBuffer as one request.
     bool writeAndReport(const QString &shown);
@@ -126,7 +128,8 @@ auto UsbSerialInterface::onLinkThread(F &&work) const
 {
     using Result = decltype(work());
     auto *self = const_cast<UsbSerialInterface *>(this);
-    if (QThread::currentThread() == thread()) {
+    // Once the link thread has ended (the application is going), nothing else runs there.
+    if (QThread::currentThread() == thread() || !thread()->isRunning()) {
         return work();
     } else if constexpr (std::is_void_v<Result>) {
         QMetaObject::invokeMethod(self, std::forward<F>(work), Qt::BlockingQueuedConnection);

@@ -436,6 +436,7 @@ void AppViewModel::readSettingsFile()
 
 void AppViewModel::writeSettingsBlocks(const QByteArray &image)
 {
+    importRunning = true;
     // The second block goes out only once the first is known to be written.
     settingsWriter.start([this, image] {
         QSemaphore loadSemaphore;
@@ -458,6 +459,7 @@ void AppViewModel::writeSettingsBlocks(const QByteArray &image)
 
 void AppViewModel::onSettingsWritten(int blocksWritten)
 {
+    importRunning = false;
     if (blocksWritten == E2P_BLOCK_MAX_COUNT) {
         messages->showMessage(QStringLiteral("Home_SettingInputEnd"), [this] { reloadLensInfo(); });
         return;

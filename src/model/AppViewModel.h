@@ -133,6 +133,8 @@ public:
     Q_INVOKABLE void confirmReturnToDefault();
     // Reads the lens again, leaving the port open when a read fails.
     void reloadLensInfo();
+    // An imported settings file is being written to the lens.
+    bool settingsImportRunning() const { return importRunning; }
 
     // The texts of the home screen and the setting rows.
     Q_INVOKABLE QString afLimitLabel(int preset, int end) const { return labels->afLimitLabel(preset, end); }
@@ -228,6 +230,7 @@ private:
     PopupViewModel *popup_ = nullptr;
     QTimer *auto_connect_timer = nullptr;
     FilePanels *filePanels = nullptr;
+    bool importRunning = false; // GUI thread only
     // Writes an imported file's two blocks one after the other, off the GUI thread.
     QThreadPool settingsWriter;
     // The connected lens's firmware type, readable from the link's threads.

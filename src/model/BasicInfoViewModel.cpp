@@ -4,6 +4,7 @@
 #include "ServerModel.h"
 
 #include <QMetaObject>
+#include <utility>
 
 namespace {
 
@@ -168,10 +169,12 @@ void BasicInfoViewModel::updateBasicInfo()
 
     publish(m_maxSec2, byteAt(rom, LONGEST_FOCUS_TIME) / 10, &BasicInfoViewModel::maxSec2Changed);
 
+    const auto supportBefore = std::pair(lensSettingSupport, customButtonSupport);
     for (int i = 0; i < int(lensSettingSupport.size()); ++i)
         lensSettingSupport[i] = byteAt(rom, LENS_SETTING_SUPPORT + i);
     for (int i = 0; i < int(customButtonSupport.size()); ++i)
         customButtonSupport[i] = byteAt(rom, BUTTON_FUNCTION_SUPPORT + i);
+    const bool supportChangedNow = supportBefore != std::pair(lensSettingSupport, customButtonSupport);
 
     const QList<LimitPosition> table = decodeLimitPositions();
     const bool tableChanged = table != m_limitPosition;
@@ -183,6 +186,9 @@ void BasicInfoViewModel::updateBasicInfo()
             &BasicInfoViewModel::productNameChanged);
 
     chooseLensPicture();
+    // Last, so that whoever asks again sees every other value of this lens already.
+    if (supportChangedNow)
+        emit supportChanged();
 }
 
 bool BasicInfoViewModel::isButtonFunctionSupported(int code) const

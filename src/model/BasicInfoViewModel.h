@@ -142,6 +142,8 @@ signals:
     void limitPositionChanged();
     // The near and far choices, which follow the table and the fixed far end.
     void limitPositionsChanged();
+    // What the lens supports (the answers of the support questions) may have changed.
+    void supportChanged();
 
 private:
     template <typename T>

@@ -50,6 +50,17 @@ CompletionRecorder::Call sendEot(FrmupSendReceiveMode mode)
     return run([&](auto done) { LensClient::sendFirmwareData(mode, QByteArray(1, '\x04'), done); });
 }
 
+// Whether the step just completed was ended by its time-out, which prints its line only after it
+// has called the completion. Where the line is expected it is waited for; elsewhere the link
+// thread first finishes the handler that completed the step, so that a late line is not missed.
+bool endedByTimeOut(const DiagnosticCapture &log, bool expected)
+{
+    if (expected)
+        return log.waitFor("recv timeout");
+    SimulatedLink::waitForLinkThread();
+    return log.contains("recv timeout");
+}
+
 } // namespace
 
 class TestFirmwareTransfer : public QObject
@@ -170,7 +181,7 @@ private slots:
         const auto call = updateFirmware(UpdateMode::NORMAL, 1, 0);
         QCOMPARE(call.ok, ok);
         QCOMPARE(call.data, greeting);
-        QVERIFY(log.contains(line));
+        QVERIFY(log.waitFor(line)); // the answer's line goes out with the link's next one
         QVERIFY(usb().firmwareUpdating());
         // The command went out at the normal rate as a frame: 0F nn 00 00 03 00 FD 01 00 ...
         const QByteArray command = link->lens().receivedFrames().value(0);
@@ -197,7 +208,7 @@ private slots:
         link->lens().addBlockAnswer(answer);
         DiagnosticCapture log;
         QCOMPARE(sendBlock(pattern(1024, 4)).ok, ok);
-        QCOMPARE(log.contains("recv timeout"), answer.isEmpty());
+        QCOMPARE(endedByTimeOut(log, answer.isEmpty()), answer.isEmpty());
         // Nothing is sent twice.
         QCOMPARE(link->lens().firmwareImages().value(0).blockNumbers.size(), 2);
     }
@@ -225,7 +236,7 @@ private slots:
         QVERIFY(sendBlock(QByteArray(1024, '\0')).ok);
         DiagnosticCapture log;
         QCOMPARE(sendEot(FrmupSendReceiveMode::eot1).ok, firstOk);
-        QCOMPARE(log.contains("recv timeout"), !firstOk);
+        QCOMPARE(endedByTimeOut(log, !firstOk), !firstOk);
         QCOMPARE(sendEot(FrmupSendReceiveMode::eot2).ok, secondOk);
         // Every EOT step leaves the link waiting for any byte again.
         QCOMPARE(usb().waitType(), int(UsbSerialInterface::WAIT_ANY));
@@ -306,8 +317,7 @@ private slots:
     {
         firmwareType = LensClient::FM_INCLUDE_OS;
         link->lens().setRestartsOnSystemUpdate(true);
-        SimulatedLink::usePaths({});
-        QObject::disconnect(&link->lens(), &LensSimulator::devicePathChanged, nullptr, nullptr);
+        SimulatedLink::usePaths({}); // the lens comes back where the link does not look
         const auto call = updateFirmware(UpdateMode::NORMAL, 0, 0, 8000);
         QVERIFY(!call.ok);
         QVERIFY(call.data.isEmpty());
@@ -319,6 +329,8 @@ private slots:
         DiagnosticCapture log;
         link->lens().disappear();
         QVERIFY(log.waitFor("Port Removed From System"));
+        // The removal handler calls the callback, if at all, after printing its line.
+        SimulatedLink::waitForLinkThread();
         QTest::qWait(100);
         QCOMPARE(removals.load(), 0);
         QVERIFY(!usb().hasPort());

@@ -195,7 +195,7 @@ private slots:
         link->lens().disappear();
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
-        QVERIFY(log.contains("recv timeout"));
+        QVERIFY(log.waitFor("recv timeout")); // printed after the completion
         QVERIFY(link->lens().reappear());
     }
 
@@ -218,6 +218,8 @@ private slots:
         DiagnosticCapture log;
         link->lens().disappear();
         QVERIFY(log.waitFor("Port Removed From System"));
+        // The removal handler calls the callback, if at all, after printing its line.
+        SimulatedLink::waitForLinkThread();
         QTest::qWait(100);
         QCOMPARE(removed.load(), 0);
         QVERIFY(link->lens().reappear());

@@ -219,7 +219,7 @@ private slots:
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
         QVERIFY(reply.call().data.isEmpty());
-        QVERIFY(log.contains("recv timeout"));
+        QVERIFY(log.waitFor("recv timeout")); // printed after the completion
         QTest::qWait(600);
         QCOMPARE(reply.count(), 1);
     }
@@ -252,6 +252,7 @@ private slots:
         QVERIFY(log.waitFor("recv timeout"));
         // The late frame is parsed and dropped; no completion is called again.
         QVERIFY(QTest::qWaitFor([&] { return !log.linesStartingWith("Recv Response").isEmpty(); }, 2000));
+        SimulatedLink::waitForLinkThread(); // a second call would come after the line
         QCOMPARE(reply.count(), 1);
         auto next = request(connectCommand());
         QVERIFY(next.waitForCalls(1));

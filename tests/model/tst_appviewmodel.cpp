@@ -254,7 +254,7 @@ private slots:
         DiagnosticCapture log;
         lens().disappear();
         QVERIFY(log.waitFor("detect detach."));
-        QVERIFY(QTest::qWaitFor([&] { return log.count("try connect") >= 2; }, 4000));
+        QVERIFY(log.waitForCount("try connect", 2, 4000));
         QVERIFY(app->autoConnectTimerActive());
         QCOMPARE(app->connect_state(), ConnectState::CONNECT_COMPLETE);
         QCOMPARE(app->selected_menu(), MenuId::HOME);

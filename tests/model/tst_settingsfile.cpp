@@ -243,6 +243,8 @@ private slots:
         QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputError"));
         QCOMPARE(framesOf(0xF5).size(), writes);
         app->message()->answerOk();
+        // Each read follows the reply to the one before: waited for, then given time for one too many.
+        QVERIFY(QTest::qWaitFor([&] { return framesOf(0xF4).size() >= readsAfterOk; }, 3000));
         QTest::qWait(300);
         QCOMPARE(framesOf(0xF4).size(), readsAfterOk);
     }

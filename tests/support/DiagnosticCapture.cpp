@@ -46,7 +46,12 @@ QStringList DiagnosticCapture::linesStartingWith(const QString &prefix) const
 
 bool DiagnosticCapture::waitFor(const QString &line, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return contains(line); }, timeoutMs);
+    return waitForCount(line, 1, timeoutMs);
+}
+
+bool DiagnosticCapture::waitForCount(const QString &line, int times, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return count(line) >= times; }, timeoutMs);
 }
 
 void DiagnosticCapture::clear()

@@ -20,6 +20,8 @@ public:
     QStringList linesStartingWith(const QString &prefix) const;
     // Spins the event loop until `line` was printed; false after `timeoutMs`.
     bool waitFor(const QString &line, int timeoutMs = 5000) const;
+    // Spins the event loop until `line` was printed at least `times` times; false after `timeoutMs`.
+    bool waitForCount(const QString &line, int times, int timeoutMs = 5000) const;
     void clear();
 
 private:

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// A simulated lens over a real pty that the link's port list names as its only device.
+// A simulated lens over a real pty that the link's port list names as its only device, while the
+// lens has one.
 class SimulatedLink
 {
 public:
@@ -15,9 +16,13 @@ public:
     QString devicePath() const { return simulator.devicePath(); }
     // Makes the link's device list exactly `paths`.
     static void usePaths(const QStringList &paths);
-    // Makes the lens's current path the only device again (the list also follows the lens by
-    // itself whenever its path changes).
+    // Makes the link's device list follow the lens again (after usePaths): its current path, or
+    // nothing while it is away.
     void followLens();
+    // Returns once the link thread has finished the handler it is running. A handler goes on after
+    // the completion or callback it calls (the time-out prints its line afterwards): what it does
+    // then has happened once this returns. Not for the link thread itself.
+    static void waitForLinkThread();
 
 private:
     LensSimulator simulator;

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the demo: a simulated lens on a pseudo-terminal
+# that supports every setting, a content server on 127.0.0.1 with newer firmware for it, and the
+# utility pointed at both. Everything it started ends when the utility quits.
+#     ./run.sh              the demo
+#     ./run.sh --real-lens  the utility alone, for a lens on USB
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh
+app=build/src/app/varnelo-lens-utility
+
+if [ "${1:-}" = "--real-lens" ]; then
+    exec "$app"
+fi
+if [ $# -gt 0 ]; then
+    echo "usage: $0 [--real-lens]" >&2
+    exit 2
+fi
+
+demo=$(mktemp -d)
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$demo"
+}
+trap cleanup EXIT INT TERM
+
+build/tools/demo/demo-content "$demo"
+
+build/tools/lens-sim/lens-sim --basic-info "$demo/basic-info.bin" --settings "$demo/settings.bin" \
+    --link "$demo/lens" >"$demo/lens-sim.log" 2>&1 &
+started+=($!)
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$demo/www" "$port" >"$demo/server.log" 2>&1 &
+started+=($!)
+
+for _ in $(seq 50); do
+    [ -e "$demo/lens" ] && python3 -c "import socket; socket.create_connection(('127.0.0.1', $port)).close()" 2>/dev/null && break
+    sleep 0.1
+done
+[ -e "$demo/lens" ] || { echo "the simulated lens did not start:" >&2; cat "$demo/lens-sim.log" >&2; exit 1; }
+
+echo "simulated lens at $demo/lens, content server at http://127.0.0.1:$port"
+VARNELO_EXTRA_DEVICES="$demo/lens" \
+VARNELO_CONTENT_SERVER="http://127.0.0.1:$port" \
+VARNELO_FIRMWARE_PASSPHRASE="$(cat "$demo/pass-phrase")" \
+    "$app"

@@ -1,0 +1,12 @@
+#pragma once
+
+// What the program sets up before its window exists: its names and version (which the settings
+// and the version check use), its icon and the renderer.
+class ApplicationSetup
+{
+public:
+    ApplicationSetup() = delete;
+
+    // Call right after the application object is made.
+    static void prepare();
+};

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views
+
+// The band across the top: whether a lens is connected, and which, with the button that removes
+// it (absent while a firmware update is pending or running).
+Item {
+    id: root
+
+    readonly property bool connected: App.connect_state === ConnectStates.CONNECT_COMPLETE
+
+    implicitHeight: 50
+    height: 50
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.primaryBackground
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 10
+
+        Text {
+            objectName: "lensDisconnected"
+            visible: !root.connected
+            text: qsTrId("Header_LensDisconnected")
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: true
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            objectName: "productName"
+            visible: root.connected
+            text: App.basic_info.productName
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: true
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            objectName: "modelName"
+            visible: root.connected
+            text: "Model " + App.basic_info.modelName
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: true
+            color: Theme.primaryLabel
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        PrimaryButtonStyle {
+            objectName: "lensRemovalButton"
+            visible: root.connected && App.show_menu
+            base_alpha: 0.9
+            text: qsTrId("Header_LensRemoval")
+            iconSource: Theme.image("icon_disconnect")
+            onClicked: LensRemoval.confirm()
+        }
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Lens.Views.Controls
+import Lens.Views
+
+// One row of the side menu: its picture and label, the corner mark while its page is shown and
+// the "NEW" band when something newer exists. A click selects its page, whatever is shown.
+Item {
+    id: root
+
+    required property int menuId
+    required property string labelKey
+    required property string iconSelected
+    required property string iconUnselected
+    required property bool isNew
+    readonly property string text: qsTrId(root.labelKey)
+    readonly property bool selected: App.selected_menu === root.menuId
+    readonly property bool hover: hoverHandler.hovered
+
+    objectName: "menuRow_" + root.menuId
+    implicitHeight: 52
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: root.text
+    Accessible.onPressAction: App.selected_menu = root.menuId
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.selected ? Theme.selectedBackground : Theme.hoverBackground
+        opacity: root.selected ? 1.0 : (root.hover ? 0.2 : 0)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 5
+
+        Image {
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            Layout.margins: 5
+            source: Theme.image(root.selected ? root.iconSelected : root.iconUnselected)
+            fillMode: Image.Pad
+            opacity: root.selected ? 1.0 : 0.8
+        }
+
+        Text {
+            Layout.fillWidth: true
+            Layout.rightMargin: 5
+            text: root.text
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.primaryLabel
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+
+        Item {
+            Layout.preferredWidth: 32
+            Layout.fillHeight: true
+
+            // Made only while shown: most rows show neither.
+            Loader {
+                objectName: "cornerMark"
+                x: 16
+                active: root.selected
+                visible: active
+                sourceComponent: cornerMark
+            }
+
+            Loader {
+                objectName: "newBand"
+                anchors.fill: parent
+                active: root.isNew
+                visible: active
+                sourceComponent: newBand
+            }
+        }
+    }
+
+    Component {
+        id: cornerMark
+
+        Shape {
+            width: 16
+            height: 16
+            antialiasing: true
+            layer.enabled: SceneEffects.available
+            layer.samples: 4
+            layer.effect: ShadowEffect {
+                color: Qt.rgba(0, 0, 0, 0.5)
+                radius: 1
+                horizontalOffset: -1
+                verticalOffset: 1
+            }
+
+            ShapePath {
+                fillRule: ShapePath.WindingFill
+                fillColor: Theme.accent
+                strokeColor: "transparent"
+                startX: 0
+                startY: 0
+
+                PathLine {
+                }
+                PathLine {
+                    y: 16
+                }
+                PathLine {
+                    x: 0
+                }
+            }
+        }
+    }
+
+    Component {
+        id: newBand
+
+        Item {
+
+            Shape {
+                width: 32
+                height: 32
+                antialiasing: true
+                layer.enabled: SceneEffects.available
+                layer.samples: 4
+                layer.effect: ShadowEffect {
+                    color: Qt.rgba(Theme.primaryForeground.r, Theme.primaryForeground.g, Theme.primaryForeground.b, 0.3)
+                    radius: 3
+                }
+
+                ShapePath {
+                    fillRule: ShapePath.WindingFill
+                    fillColor: Theme.errorRed
+                    strokeColor: "transparent"
+                    startX: 0
+                    startY: 0
+
+                    PathLine {
+                        x: 16
+                        y: 0
+                    }
+                    PathLine {
+                        x: 32
+                        y: 16
+                    }
+                    PathLine {
+                        x: 32
+                        y: 32
+                    }
+                    PathLine {
+                        x: 0
+                        y: 0
+                    }
+                }
+            }
+
+            Text {
+                x: 16 - width / 2 + 3
+                y: 12 - height / 2
+                text: qsTrId("NEW")
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.bold: true
+                color: "white"
+                rotation: 45
+                layer.enabled: SceneEffects.available
+                layer.effect: ShadowEffect {
+                    radius: 2
+                    horizontalOffset: 1
+                    verticalOffset: 1
+                }
+            }
+        }
+    }
+
+    HoverHandler {
+        id: hoverHandler
+    }
+
+    TapHandler {
+        onTapped: App.selected_menu = root.menuId
+    }
+}

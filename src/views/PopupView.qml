@@ -1,0 +1,29 @@
+import QtQuick
+import Lens.Views.Controls
+
+// The settings popups: a dimming layer over the window with the open popup centred on it,
+// created anew whenever the popup or the editor's page changes.
+Item {
+    id: root
+
+    // The popup view for the open popup and page; the dimming layer alone for none.
+    function popupFor(id: int, page: int): Component {
+        return null;
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.messageBackground
+
+        InputBlocker {
+            anchors.fill: parent
+        }
+    }
+
+    Loader {
+        id: popupLoader
+
+        anchors.centerIn: parent
+        sourceComponent: root.popupFor(App.popup.popup_id, App.popup.page_index)
+    }
+}

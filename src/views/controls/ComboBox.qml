@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Templates as T
+import Lens.Views.Controls
+
+// A drop-down choice in the window's own drawing: the choice shown on the shared button gradient,
+// the list below it.
+T.ComboBox {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
+    leftPadding: 8
+    rightPadding: 8 + 16
+    topPadding: 5
+    bottomPadding: 5
+    hoverEnabled: true
+    font.pixelSize: Theme.fontSize
+
+    // Choices are texts (a list of strings).
+    delegate: T.ItemDelegate {
+        id: choice
+
+        required property int index
+        required property string modelData
+
+        width: choice.ListView.view ? choice.ListView.view.width : implicitWidth
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        padding: 5
+        leftPadding: 8
+        highlighted: choice.ListView.view ? choice.ListView.view.currentIndex === choice.index : false
+        hoverEnabled: true
+
+        contentItem: Text {
+            text: choice.modelData
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: choice.highlighted ? "white" : Theme.primaryLabel
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        background: Rectangle {
+            color: choice.highlighted ? Theme.accent : (choice.hovered ? Theme.selectedBackground : "transparent")
+        }
+    }
+
+    indicator: DownArrow {
+        x: control.width - width - 6
+        y: (control.height - height) / 2
+        scale: 0.7
+    }
+
+    contentItem: Text {
+        text: control.displayText
+        textFormat: Text.PlainText
+        font: control.font
+        color: Theme.primaryLabel
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Item {
+        implicitWidth: 120
+        implicitHeight: 28
+
+        ButtonBackgroundGradient {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 1
+            border.color: control.hovered || control.visualFocus ? Theme.accent : "gray"
+        }
+    }
+
+    popup: T.Popup {
+        y: control.height
+        width: control.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 2, 300)
+        padding: 1
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            clip: true
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+        }
+
+        background: Rectangle {
+            color: Theme.mainAreaBackground
+            border.width: 1
+            border.color: "gray"
+        }
+    }
+}

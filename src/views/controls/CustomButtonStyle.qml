@@ -1,0 +1,7 @@
+import QtQuick
+import Lens.Views.Controls
+
+// The ordinary button, drawn on the shared button gradient.
+CustomButtonStyleView {
+    gradientFill: true
+}

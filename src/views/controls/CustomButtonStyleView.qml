@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Templates as T
+import Lens.Views.Controls
+
+// What the four button styles share: the caller's label (a text, a picture, both, or an arrow),
+// a minimum width, a padding, a foreground colour and a label shadow, then a fill and a square
+// border that turns to the accent colour while the pointer is over the button, then a shadow of
+// the whole button. The pressed and the enabled state change nothing in the drawing.
+T.Button {
+    id: control
+
+    // The base opacity of the fill, for the styles that fill with a colour.
+    property real base_alpha: 1.0
+    readonly property bool isOverButton: control.hovered
+
+    // The label: `text` and `iconSource`, or one of the arrows ("left", "right", "up", "down").
+    property string iconSource: ""
+    property real iconSize: 16
+    property string arrow: ""
+    property real labelMinWidth: 20
+    property real labelWidth: -1
+    property real labelMinHeight: 0
+
+    property color foreground: Theme.primaryLabel
+    // The label's shadow: none, dark (on the accent fill) or light (on the gradient).
+    property int labelShadow: CustomButtonStyleView.LightShadow
+    property color restingBorder: "gray"
+    property bool buttonShadow: true
+    // The fill: the shared gradient, or `fillColor` at `fillOpacity`.
+    property bool gradientFill: false
+    property color fillColor: "transparent"
+    property real fillOpacity: 1
+
+    enum LabelShadow {
+        NoShadow,
+        DarkShadow,
+        LightShadow
+    }
+
+    hoverEnabled: true
+    padding: 5
+    font.pixelSize: Theme.fontSize
+    implicitWidth: control.implicitContentWidth + control.leftPadding + control.rightPadding
+    implicitHeight: control.implicitContentHeight + control.topPadding + control.bottomPadding
+    Accessible.name: control.text
+    layer.enabled: control.buttonShadow && SceneEffects.available
+    layer.effect: ShadowEffect {
+        color: "gray"
+        radius: 2
+        horizontalOffset: -1
+        verticalOffset: 1
+    }
+
+    contentItem: ButtonLabel {
+        text: control.text
+        font: control.font
+        foreground: control.foreground
+        iconSource: control.iconSource
+        iconSize: control.iconSize
+        arrow: control.arrow
+        minWidth: control.labelMinWidth
+        fixedWidth: control.labelWidth
+        minHeight: control.labelMinHeight
+        layer.enabled: control.labelShadow !== CustomButtonStyleView.NoShadow && SceneEffects.available
+        layer.effect: control.labelShadow === CustomButtonStyleView.DarkShadow ? darkShadow : lightShadow
+    }
+
+    background: Item {
+        Rectangle {
+            objectName: "fill"
+            anchors.fill: parent
+            visible: !control.gradientFill
+            color: control.fillColor
+            opacity: control.fillOpacity
+        }
+
+        ButtonBackgroundGradient {
+            anchors.fill: parent
+            visible: control.gradientFill
+        }
+
+        Rectangle {
+            objectName: "border"
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 1
+            border.color: control.isOverButton ? Theme.accent : control.restingBorder
+        }
+    }
+
+    Component {
+        id: darkShadow
+
+        ShadowEffect {
+            color: Qt.rgba(0, 0, 0, 0.8)
+            radius: 2
+            horizontalOffset: -1
+            verticalOffset: 1
+        }
+    }
+
+    Component {
+        id: lightShadow
+
+        ShadowEffect {
+            color: Theme.primaryBackground
+            radius: 2
+            horizontalOffset: -1
+            verticalOffset: 1
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Lens.Views.Controls
+
+// The help and web icons beside the popups' titles: a picture in a square as wide as `width`,
+// highlighted while the pointer is over it. The screens give it their own action.
+Item {
+    id: root
+
+    readonly property bool hover_tooltip: hoverHandler.hovered
+    required property string image
+
+    signal clicked
+
+    implicitWidth: 24
+    height: root.width
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.hoverBackground
+        opacity: root.hover_tooltip ? 0.5 : 0
+    }
+
+    Image {
+        anchors.centerIn: parent
+        source: Theme.image(root.image)
+        layer.enabled: SceneEffects.available
+        layer.effect: ShadowEffect {
+            color: Theme.messageBackground
+            radius: 3
+            horizontalOffset: -2
+            verticalOffset: 2
+        }
+    }
+
+    HoverHandler {
+        id: hoverHandler
+    }
+
+    TapHandler {
+        onTapped: root.clicked()
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Lens.Views.Controls
+
+// The bar of the firmware download. With no progress yet a segment keeps sliding through the
+// track; any progress shows as a fill of that share of the track, never more than all of it.
+Item {
+    id: root
+
+    property real value: 0
+    // The sliding segment is running.
+    readonly property bool isAnimation: slide.running
+    readonly property real fillWidth: Math.min(root.value * root.width, root.width)
+
+    implicitHeight: 20
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.primaryLabel
+        opacity: 0.3
+    }
+
+    Rectangle {
+        id: segment
+
+        width: root.width * 0.25
+        height: root.height
+        color: Theme.accent
+        visible: root.value === 0
+
+        NumberAnimation on x  {
+            id: slide
+
+            from: -segment.width
+            to: root.width
+            duration: 2000
+            loops: Animation.Infinite
+            running: segment.visible
+        }
+    }
+
+    Rectangle {
+        width: root.fillWidth
+        height: root.height
+        color: Theme.accent
+        visible: root.value !== 0
+
+        Behavior on width  {
+            NumberAnimation {
+                duration: 250
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtTest
+import Lens.Views.Controls
+import Lens.Test
+
+// A test case of the views, started from the application's starting state each time.
+TestCase {
+    when: windowShown
+
+    function init() {
+        Bench.reset();
+    }
+
+    function connectLens() {
+        App.connectLens(true);
+        tryCompare(App, "connect_state", ConnectStates.CONNECT_COMPLETE, 5000);
+    }
+
+    // Clicks a visible child of `root`, once the layouts above it have placed it.
+    function clickItem(root, name) {
+        const item = findChild(root, name);
+        verify(item, name);
+        verify(item.visible, name + " visible");
+        for (let ancestor = item.parent; ancestor; ancestor = ancestor.parent)
+            if (isPolishScheduled(ancestor))
+                verify(waitForItemPolished(ancestor));
+        mouseClick(item);
+    }
+
+    // The visible children of `root` whose object names start with `prefix`, top to bottom.
+    function visibleNamed(root, prefix) {
+        const found = [];
+        const visit = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.objectName.startsWith(prefix))
+                    found.push(child);
+                visit(child);
+            }
+        };
+        visit(root);
+        return found.sort((a, b) => a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y).map(item => item.objectName);
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Lens.Views
+import Lens.Views.Controls
+import Lens.Test
+
+Item {
+    id: top
+
+    width: 300
+    height: 720
+
+    Component {
+        id: sideComponent
+
+        SideView {
+            height: 720
+        }
+    }
+
+    ViewTestCase {
+        name: "SideView"
+
+        function cleanup() {
+            Bench.setSetting("visibleAFCustomize", false);
+        }
+
+        function rowsOf(side) {
+            return visibleNamed(side, "menuRow_").map(name => parseInt(name.substring(8)));
+        }
+
+        function test_rowsFollowTheLensSupport_data() {
+            const M = MenuIds;
+            return [{
+                    "tag": "no lens",
+                    "connect": false,
+                    "support": 0xFF,
+                    "af": false,
+                    "rows": [M.CONNECT, M.VERSION_INFO]
+                }, {
+                    "tag": "nothing settable",
+                    "connect": true,
+                    "support": 0x00,
+                    "af": false,
+                    "rows": [M.FIRMWARE_INFO, M.VERSION_INFO]
+                }, {
+                    "tag": "everything, AF fine adjustment shown",
+                    "connect": true,
+                    "support": 0xFF,
+                    "af": true,
+                    "rows": [M.HOME, M.CSW_CBT_SETTING, M.RING_SETTING, M.ADJUSTMENT, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION]
+                }, {
+                    "tag": "custom button only",
+                    "connect": true,
+                    "support": 0x01,
+                    "af": false,
+                    "rows": [M.HOME, M.CBT_SETTING, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION]
+                }, {
+                    "tag": "one ring item only",
+                    "connect": true,
+                    "support": 0x10,
+                    "af": false,
+                    "rows": [M.HOME, M.RING_SETTING, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION]
+                }, {
+                    "tag": "AF fine adjustment the user has not asked for",
+                    "connect": true,
+                    "support": 0x80,
+                    "af": false,
+                    "rows": [M.FIRMWARE_INFO, M.VERSION_INFO]
+                }, {
+                    "tag": "AF fine adjustment only, shown",
+                    "connect": true,
+                    "support": 0x80,
+                    "af": true,
+                    "rows": [M.HOME, M.ADJUSTMENT, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION]
+                }];
+        }
+
+        function test_rowsFollowTheLensSupport(data) {
+            Bench.setLens({
+                    "settingSupport": data.support
+                });
+            Bench.setSetting("visibleAFCustomize", data.af);
+            const side = createTemporaryObject(sideComponent, top);
+            if (data.connect)
+                connectLens();
+            tryVerify(() => JSON.stringify(rowsOf(side)) === JSON.stringify(data.rows), 2000, JSON.stringify(rowsOf(side)));
+        }
+
+        function test_connectingKeepsTheMenuAndItsRows() {
+            const side = createTemporaryObject(sideComponent, top);
+            Bench.addFault("silent");
+            App.connectLens(true);
+            compare(App.connect_state, ConnectStates.CONNECTING);
+            compare(rowsOf(side), [MenuIds.CONNECT, MenuIds.VERSION_INFO]);
+            clickItem(side, "menuRow_" + MenuIds.VERSION_INFO);
+            compare(App.selected_menu, MenuIds.VERSION_INFO);
+            tryCompare(App.message, "show_message", true, 3000);
+        }
+
+        function test_clickingTheShownRowSelectsItAgain() {
+            const side = createTemporaryObject(sideComponent, top);
+            let changes = 0;
+            const count = () => ++changes;
+            App.selected_menuChanged.connect(count);
+            clickItem(side, "menuRow_" + MenuIds.CONNECT);
+            App.selected_menuChanged.disconnect(count);
+            compare(App.selected_menu, MenuIds.CONNECT);
+            compare(changes, 0);
+        }
+
+        function test_newBandsAndTheCornerMark() {
+            Bench.serve("/varnelo/lens/VL50SE.xml", "<Info><Version>02.00</Version></Info>");
+            const side = createTemporaryObject(sideComponent, top);
+            // The utility on the content server is newer than this one.
+            const version = findChild(side, "menuRow_" + MenuIds.VERSION_INFO);
+            tryVerify(() => findChild(version, "newBand").visible);
+            connectLens();
+            const firmware = findChild(side, "menuRow_" + MenuIds.FIRMWARE_INFO);
+            tryVerify(() => findChild(firmware, "newBand").visible, 3000);
+            App.selected_menu = MenuIds.FIRMWARE_INFO;
+            verify(findChild(firmware, "cornerMark").visible);
+            verify(!findChild(findChild(side, "menuRow_" + MenuIds.HOME), "cornerMark").visible);
+            verify(!findChild(findChild(side, "menuRow_" + MenuIds.HOME), "newBand").visible);
+            Bench.serve("/varnelo/lens/VL50SE.xml", "");
+        }
+
+        function test_onlineHelpOpensItsAddress() {
+            const side = createTemporaryObject(sideComponent, top);
+            clickItem(side, "onlineHelpButton");
+            compare(Bench.openedAddresses, ["https://example.com/help/"]);
+        }
+    }
+}
