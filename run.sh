@@ -45,7 +45,13 @@ for _ in $(seq 50); do
 done
 [ -e "$demo/lens" ] || { echo "the simulated lens did not start:" >&2; cat "$demo/lens-sim.log" >&2; exit 1; }
 
+# The demo keeps its settings in a folder of its own, with the AF fine adjustment shown: the
+# utility never stores that default itself.
+mkdir -p "$demo/config/Varnelo"
+printf '[General]\nvisibleAFCustomize=true\n' >"$demo/config/Varnelo/Varnelo Lens Utility.conf"
+
 echo "simulated lens at $demo/lens, content server at http://127.0.0.1:$port"
+XDG_CONFIG_HOME="$demo/config" \
 VARNELO_EXTRA_DEVICES="$demo/lens" \
 VARNELO_CONTENT_SERVER="http://127.0.0.1:$port" \
 VARNELO_FIRMWARE_PASSPHRASE="$(cat "$demo/pass-phrase")" \

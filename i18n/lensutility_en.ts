@@ -210,5 +210,98 @@
     <message id="Common_UpdatingCannotEnd"><source>Common_UpdatingCannotEnd</source><translation>The firmware is being updated. The utility cannot quit until the update has finished.</translation></message>
     <message id="Common_AppEndError"><source>Common_AppEndError</source><translation>A lens is connected. Remove it with "Remove lens" before you quit the utility.</translation></message>
     <message id="FilePanel_SettingsFiles"><source>FilePanel_SettingsFiles</source><translation>Lens settings files</translation></message>
+    <!-- Home screen and lens picture -->
+    <message id="Home_SettingOutput"><source>Home_SettingOutput</source><translation>Export settings</translation></message>
+    <message id="Home_SettingInput"><source>Home_SettingInput</source><translation>Import settings</translation></message>
+    <message id="Home_SettingReturn"><source>Home_SettingReturn</source><translation>Reset to defaults</translation></message>
+    <message id="Home_SwitchSetting"><source>Home_SwitchSetting</source><translation>Custom switch</translation></message>
+    <message id="Home_ButtonSetting"><source>Home_ButtonSetting</source><translation>Focus set button</translation></message>
+    <message id="Home_RingSetting"><source>Home_RingSetting</source><translation>Focus ring</translation></message>
+    <message id="Home_Adjustment"><source>Home_Adjustment</source><translation>AF fine adjustment</translation></message>
+    <message id="Home_SettingButton"><source>Home_SettingButton</source><translation>Set</translation></message>
+    <message id="Home_AfCustomize"><source>Home_AfCustomize</source><translation>AF fine adjustment</translation></message>
+    <message id="Home_LabelCustomSwitch"><source>Home_LabelCustomSwitch</source><translation>Custom switch</translation></message>
+    <message id="Home_LabelFocusSetButton"><source>Home_LabelFocusSetButton</source><translation>Focus set button</translation></message>
+    <message id="Home_LabelFocusRing"><source>Home_LabelFocusRing</source><translation>Focus ring</translation></message>
+    <message id="Common_Custom1"><source>Common_Custom1</source><translation>CUSTOM 1</translation></message>
+    <message id="Common_Custom2"><source>Common_Custom2</source><translation>CUSTOM 2</translation></message>
+    <message id="Common_Custom3"><source>Common_Custom3</source><translation>CUSTOM 3</translation></message>
+    <!-- Custom switch and button setting screen -->
+    <message id="CustomSetting_CustomSwitchExplanation"><source>CustomSetting_CustomSwitchExplanation</source><translation>Choose the function of each position of the lens's custom switch. The function of a position works while the switch is set to that position.</translation></message>
+    <message id="Common_Change"><source>Common_Change</source><translation>Change</translation></message>
+    <!-- Firmware information page and download view -->
+    <message id="Firmware_Current"><source>Firmware_Current</source><translation>Current firmware</translation></message>
+    <message id="Firmware_Latest"><source>Firmware_Latest</source><translation>Latest firmware</translation></message>
+    <message id="Firmware_UpdateExists"><source>Firmware_UpdateExists</source><translation>A newer firmware is available for this lens.</translation></message>
+    <message id="Firmware_ContentConfirmation"><source>Firmware_ContentConfirmation</source><translation>What's new</translation></message>
+    <message id="Firmware_UpdateStart"><source>Firmware_UpdateStart</source><translation>Update</translation></message>
+    <message id="Firmware_CameraConnectFirmupErrorMessage"><source>Firmware_CameraConnectFirmupErrorMessage</source><translation>The firmware cannot be updated while the lens is on a camera body. Disconnect the lens now? Then detach it from the camera, connect it to the computer directly and choose the firmware update on the connection page.</translation></message>
+    <message id="Firmware_UpdateConfirm"><source>Firmware_UpdateConfirm</source><translation>Update the lens's firmware now? Do not detach the lens and do not quit the utility until the update has ended.</translation></message>
+    <message id="Firmware_Updating"><source>Firmware_Updating</source><translation>Updating the firmware. Do not detach the lens.</translation></message>
+    <message id="Firmware_UpdateEnd"><source>Firmware_UpdateEnd</source><translation>The firmware update has finished. Press the button below, then detach the lens.</translation></message>
+    <message id="Firmware_LensRemoval"><source>Firmware_LensRemoval</source><translation>Disconnect the lens</translation></message>
+    <!-- Version information, licence and personal-information pages -->
+    <message id="VersionInfo_Version"><source>VersionInfo_Version</source><translation>Version</translation></message>
+    <message id="VersionInfo_Copyright"><source>VersionInfo_Copyright</source><translation>Copyright © 2026 Varnelo</translation></message>
+    <message id="VersionInfo_Trademark"><source>VersionInfo_Trademark</source><translation>Varnelo is a trademark of Varnelo.</translation></message>
+    <message id="VersionInfo_UpdateExist"><source>VersionInfo_UpdateExist</source><translation>A newer version of the utility is available.</translation></message>
+    <message id="VersionInfo_DownLoad"><source>VersionInfo_DownLoad</source><translation>Download</translation></message>
+    <message id="VersionInfo_DownLoadURL"><source>VersionInfo_DownLoadURL</source><translation>https://example.com/download/</translation></message>
+    <message id="VersionInfo_License"><source>VersionInfo_License</source><translation>Licence</translation></message>
+    <message id="VersionInfo_PersonalInformation"><source>VersionInfo_PersonalInformation</source><translation>Personal information</translation></message>
+    <message id="VersionInfo_Back"><source>VersionInfo_Back</source><translation>Back</translation></message>
+    <message id="VersionInfo_License_Contents"><source>VersionInfo_License_Contents</source><translation>Varnelo Lens Utility
+
+MIT License
+
+Copyright (c) 2026 Varnelo
+
+Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated documentation files (the "Software"), to deal in the Software without restriction, including without limitation the rights to use, copy, modify, merge, publish, distribute, sublicense, and/or sell copies of the Software, and to permit persons to whom the Software is furnished to do so, subject to the following conditions:
+
+The above copyright notice and this permission notice shall be included in all copies or substantial portions of the Software.
+
+THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
+
+
+Qt
+
+This utility uses the Qt toolkit (Qt Core, Qt GUI, Qt Network, Qt Serial Port, Qt QML, Qt Quick, Qt Quick Controls, Qt Quick Layouts, Qt Quick Shapes, Qt 5 Compatibility Graphical Effects, Qt D-Bus and Qt Widgets), Copyright (C) The Qt Company Ltd. and other contributors, used under the GNU Lesser General Public License version 3 (LGPLv3). The utility links to the Qt libraries dynamically; you may replace them with versions of your own. The Qt source code and the licence text are available from the Qt Project at https://www.qt.io/ and, on Debian, in the source packages of the qt6 libraries; the full text of the GNU LGPL version 3 is at https://www.gnu.org/licenses/lgpl-3.0.html and, on Debian, in /usr/share/common-licenses/LGPL-3.</translation></message>
+    <message id="VersionInfo_PersonalInformation_Contents"><source>VersionInfo_PersonalInformation_Contents</source><translation>What the utility sends and what it keeps
+
+The utility asks the Varnelo content server whether a newer version of the utility exists and, once a lens is connected, whether newer firmware exists for that lens; on your request it downloads that firmware. For the lens it asks for, the addresses it requests name the lens's model name and its camera mount (for example ".../lens/VL50SE.xml"). Nothing else about you, your computer or your lens is sent: no serial number, no settings, no account and no identifier of this computer.
+
+On this computer the utility keeps only its own preferences (whether the start page shows and the size and place of the window). The settings files that you export are written only where you save them.
+
+More about how Varnelo handles personal information:</translation></message>
+    <!-- focus-ring and AF fine-adjustment screens -->
+    <message id="RingSetting_RingDirection"><source>RingSetting_RingDirection</source><translation>Focus ring direction</translation></message>
+    <message id="RingSetting_RingDirectionFollowCamera"><source>RingSetting_RingDirectionFollowCamera</source><translation>Follow the camera setting</translation></message>
+    <message id="RingSetting_RingResponse"><source>RingSetting_RingResponse</source><translation>Focus ring response</translation></message>
+    <message id="RingSetting_RingAngle"><source>RingSetting_RingAngle</source><translation>Rotation angle</translation></message>
+    <message id="90"><source>90</source><translation>90°</translation></message>
+    <message id="180"><source>180</source><translation>180°</translation></message>
+    <message id="270"><source>270</source><translation>270°</translation></message>
+    <message id="360"><source>360</source><translation>360°</translation></message>
+    <message id="Adjustment_CorrectionValue"><source>Adjustment_CorrectionValue</source><translation>Correction value</translation></message>
+    <message id="-"><source>-</source><translation>-</translation></message>
+    <message id="0"><source>0</source><translation>0</translation></message>
+    <message id="+"><source>+</source><translation>+</translation></message>
+    <!-- help addresses of the setting popups and the function list -->
+    <message id="HelpURL_RingDirection"><source>HelpURL_RingDirection</source><translation>https://example.com/help/ring-direction</translation></message>
+    <message id="HelpURL_RingResponse"><source>HelpURL_RingResponse</source><translation>https://example.com/help/ring-response</translation></message>
+    <message id="HelpURL_AFCustomize"><source>HelpURL_AFCustomize</source><translation>https://example.com/help/af-fine-adjustment</translation></message>
+    <message id="FunctionDescription_FunctionListURL"><source>FunctionDescription_FunctionListURL</source><translation>https://example.com/help/functions</translation></message>
+    <!-- function-description page -->
+    <message id="FunctionDescription_Explanation"><source>FunctionDescription_Explanation</source><translation>These are the functions of the connected lens that this utility can set. Click the help icon of a function to read what it does.</translation></message>
+    <message id="FunctionDescription_CustomSetting"><source>FunctionDescription_CustomSetting</source><translation>Custom switch and button</translation></message>
+    <message id="FunctionDescription_FocusRingSetting"><source>FunctionDescription_FocusRingSetting</source><translation>Focus ring</translation></message>
+    <message id="FunctionDescription_Adjustment"><source>FunctionDescription_Adjustment</source><translation>Adjustment</translation></message>
+    <message id="FunctionDescription_ToDetail"><source>FunctionDescription_ToDetail</source><translation>For every function in detail, see the</translation></message>
+    <message id="FunctionDescription_OnlineHelp"><source>FunctionDescription_OnlineHelp</source><translation>online function list</translation></message>
+    <!-- names of the icon buttons for screen readers -->
+    <message id="Accessible_Help"><source>Accessible_Help</source><translation>Help</translation></message>
+    <message id="Accessible_WebHelp"><source>Accessible_WebHelp</source><translation>Help page in the web browser</translation></message>
+    <message id="Accessible_AngleDown"><source>Accessible_AngleDown</source><translation>Smaller angle</translation></message>
+    <message id="Accessible_AngleUp"><source>Accessible_AngleUp</source><translation>Larger angle</translation></message>
 </context>
 </TS>

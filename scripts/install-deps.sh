@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need; with
-# "clang" also what the fuzz targets and the sanitized tests need (clang, its libFuzzer and
-# sanitizer runtimes).
+# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
+# any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
+# tests need (clang, its libFuzzer and its sanitizer runtimes).
 set -euo pipefail
 
 packages=(
@@ -15,10 +15,11 @@ packages=(
     libqt6svg6 fonts-dejavu-core dbus-daemon
     python3
 )
-for group in "$@"; do
-    case "$group" in
+# Further packages a caller needs may be named on the command line.
+for name in "$@"; do
+    case "$name" in
         clang) packages+=(clang libclang-rt-14-dev) ;;
-        *) echo "unknown package group: $group" >&2; exit 2 ;;
+        *) packages+=("$name") ;;
     esac
 done
 

@@ -13,6 +13,9 @@ int main(int argc, char *argv[])
     ApplicationSetup::prepare();
     AppDelegate delegate(AppViewModel::shared());
     delegate.applicationDidFinishLaunching();
+    // A window whose content failed to load would draw its first frame early: that is no start.
+    if (delegate.window()->status() != QQuickView::Ready)
+        return 1;
     reportFirstFrame(*delegate.window());
     return QApplication::exec();
 }

@@ -249,6 +249,11 @@ void AppViewModel::connectLens(bool customize)
     LensClient::request(frame, onGuiThread([this](bool ok, const QByteArray &data) { onConnectReply(ok, data); }));
 }
 
+bool AppViewModel::reopenLensPort()
+{
+    return LensClient::connect([this] { onLensRemoved(); });
+}
+
 void AppViewModel::onConnectReply(bool ok, const QByteArray &data)
 {
     const int status = ok && !data.isEmpty() ? quint8(data[0]) : -1;

@@ -12,8 +12,6 @@ Item {
 
         anchors.fill: parent
         visible: App.connect_state === ConnectStates.NOT_CONNECT
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         ConnectViewContent {
             anchors.horizontalCenter: parent.horizontalCenter

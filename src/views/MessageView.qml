@@ -106,8 +106,6 @@ Item {
                 Layout.maximumWidth: 600
                 Layout.preferredWidth: Math.min(600, rows.implicitWidth)
                 Layout.preferredHeight: Math.min(400, rows.implicitHeight)
-                contentWidth: availableWidth
-                ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
                 Item {
                     id: rows

@@ -1,5 +1,6 @@
 import QtQuick
 import Lens.Views.Controls
+import Lens.Views.Settings
 
 // The settings popups: a dimming layer over the window with the open popup centred on it,
 // created anew whenever the popup or the editor's page changes.
@@ -8,7 +9,16 @@ Item {
 
     // The popup view for the open popup and page; the dimming layer alone for none.
     function popupFor(id: int, page: int): Component {
-        return null;
+        switch (id) {
+        case PopupIds.RingDirection:
+            return ringDirectionPopup;
+        case PopupIds.RingResponse:
+            return ringResponsePopup;
+        case PopupIds.AdjustmentPinto:
+            return adjustmentPopup;
+        default:
+            return null;
+        }
     }
 
     Rectangle {
@@ -25,5 +35,26 @@ Item {
 
         anchors.centerIn: parent
         sourceComponent: root.popupFor(App.popup.popup_id, App.popup.page_index)
+    }
+
+    Component {
+        id: ringDirectionPopup
+
+        RingDirectionSelectView {
+        }
+    }
+
+    Component {
+        id: ringResponsePopup
+
+        RingResponseSelectView {
+        }
+    }
+
+    Component {
+        id: adjustmentPopup
+
+        AdjustmentPintoSelectView {
+        }
     }
 }

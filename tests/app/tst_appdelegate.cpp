@@ -6,6 +6,7 @@
 #include "BasicInfoBlockBuilder.h"
 #include "DiagnosticCapture.h"
 #include "FakeLogind.h"
+#include "IsolatedSettings.h"
 #include "LensClient.h"
 #include "LensLink.h"
 #include "LocalizedText.h"
@@ -21,7 +22,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 using ConnectStates::ConnectState;
@@ -50,6 +50,7 @@ class TestAppDelegate : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<IsolatedSettings> settings;
     TestContentServer server;
     SimulatedLink *link = nullptr;
     FakeLogind *logind = nullptr;
@@ -94,8 +95,7 @@ private slots:
     void initTestCase()
     {
         ApplicationSetup::prepare();
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        settings = std::make_unique<IsolatedSettings>();
         QVERIFY(server.start());
         qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         link = new SimulatedLink;

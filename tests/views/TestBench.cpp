@@ -2,13 +2,33 @@
 
 #include "AppViewModel.h"
 #include "BasicInfoBlockBuilder.h"
+#include "CommDataFormat.h"
+#include "FirmwarePacker.h"
 #include "LensClient.h"
 #include "LensLink.h"
 #include "SettingsImageBuilder.h"
 #include "WebLink.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTest>
+
+namespace {
+
+// Made-up values: the real ones belong to the installation.
+const QString FIRMWARE_PASS_PHRASE = QStringLiteral("LanternHarborQuietMaple");
+const QString FIRMWARE_KEY = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f000112233445566778899aabbccddeeff");
+const QString FIRMWARE_FILE = QStringLiteral("VL50SE_0200.bin");
+
+QByteArray imageData(int size, int seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 7 + seed * 53 + i / 253) & 0xFF);
+    return data;
+}
+
+} // namespace
 
 TestBench::TestBench(QObject *parent)
     : QObject(parent)
@@ -18,6 +38,7 @@ TestBench::TestBench(QObject *parent)
     if (!server->start())
         qFatal("no port for the content server");
     qputenv("VARNELO_CONTENT_SERVER", server->address().toUtf8());
+    qputenv("VARNELO_FIRMWARE_PASSPHRASE", FIRMWARE_PASS_PHRASE.toUtf8());
     // A newer utility than the one under test, seen when the application model is made.
     serve(QStringLiteral("/varnelo/utility/VarneloInfoMac.xml"), QStringLiteral("<Info><Version>1.1</Version></Info>"));
     link->lens().setSettingsImage(SettingsImageBuilder().build());
@@ -31,6 +52,7 @@ TestBench::TestBench(QObject *parent)
 TestBench::~TestBench()
 {
     WebLink::setOpener({});
+    AppViewModel::shared().setFilePanels(nullptr);
 }
 
 void TestBench::setLens(const QVariantMap &fields)
@@ -44,10 +66,19 @@ void TestBench::setLens(const QVariantMap &fields)
         .customButtonCount(quint8(fields.value(QStringLiteral("customButtonCount"), 1).toInt()))
         .customSwitchStateCount(quint8(fields.value(QStringLiteral("customSwitchStateCount"), 3).toInt()))
         .lensSettingSupport(0, quint8(fields.value(QStringLiteral("settingSupport"), 0xFF).toInt()))
-        .ringAngleLimits(0, 3)
-        .pintoLimit(10)
+        .ringAngleLimits(quint8(fields.value(QStringLiteral("ringAngleMin"), 0).toInt()),
+                         quint8(fields.value(QStringLiteral("ringAngleMax"), 3).toInt()))
+        .pintoLimit(quint8(fields.value(QStringLiteral("pintoLimit"), 10).toInt()))
         .longestFocusTime(250)
         .afLimitTable({0, 3, 5, 8, 10, 15, 20, 30, 50, 70, 100, 255});
+    if (fields.contains(QStringLiteral("lensType")))
+        block.lensType(quint8(fields.value(QStringLiteral("lensType")).toInt()));
+    if (fields.contains(QStringLiteral("buttonFunctions"))) {
+        QList<int> codes;
+        for (const QVariant &code : fields.value(QStringLiteral("buttonFunctions")).toList())
+            codes.append(code.toInt());
+        block.supportedButtonFunctions(codes);
+    }
     link->lens().setBasicInfo(block.build());
 }
 
@@ -92,6 +123,45 @@ QString TestBench::connectMode() const
     return AppViewModel::shared().connectMode() == ConnectStates::ConnectMode::customize
                ? QStringLiteral("customize")
                : QStringLiteral("firmwareUpdate");
+}
+
+void TestBench::setSettings(const QVariantMap &fields)
+{
+    const auto field = [&](const char *name) { return fields.value(QString::fromLatin1(name), 0).toInt(); };
+    SettingsImageBuilder image;
+    image.direction(quint8(field("direction")))
+        .ringResponse(quint8(field("ringResponse")))
+        .ringAngle(qint8(field("ringAngle")))
+        .pinto(qint8(field("pinto")));
+    const QVariantList functions = fields.value(QStringLiteral("buttonFunctions")).toList();
+    for (int position = 0; position < functions.size(); ++position)
+        image.buttonFunction(position, quint8(functions[position].toInt()));
+    link->lens().setSettingsImage(image.build());
+}
+
+int TestBench::settingsByte(int address) const
+{
+    return quint8(link->lens().settingsImage().at(address));
+}
+
+QStringList TestBench::receivedWrites() const
+{
+    QStringList writes;
+    for (const QByteArray &frame : link->lens().receivedFrames()) {
+        if (quint8(frame.at(CommDataFormat::OFFSET_FUNCTION)) != CommDataFormat::FUNC_WRITE)
+            continue;
+        const QByteArray data = frame.mid(CommDataFormat::OFFSET_DATA);
+        const int address = quint8(data.at(2)) * 256 + quint8(data.at(3));
+        const QByteArray bytes = data.mid(CommDataFormat::DATA_HEADER_SIZE, quint8(data.at(4)));
+        writes.append(QStringLiteral("%1:%2").arg(QString::number(address, 16).rightJustified(3, QLatin1Char('0')).toUpper(),
+                                                  QString::fromLatin1(bytes.toHex(' ').toUpper())));
+    }
+    return writes;
+}
+
+void TestBench::addRefusal(int status)
+{
+    link->lens().addFault(LensSimulator::Fault::of(LensSimulator::Fault::Kind::Refuse, quint8(status)));
 }
 
 void TestBench::serve(const QString &path, const QString &body)
@@ -139,8 +209,121 @@ void TestBench::reset()
     LensClient::waitUntilIdle(2000);
     link->lens().clearReceivedFrames();
     setLens({});
+    setSettings({});
     setConnectStatus(1);
     clearAddresses();
+    if (lensGone && link->lens().reappear()) {
+        lensGone = false;
+        link->followLens();
+    }
+    if (!offered.isEmpty()) {
+        offered.clear();
+        server->serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::NotFound, {});
+    }
+    link->lens().setSettingsImage(SettingsImageBuilder().build());
+    link->lens().setLoaderGreeting(QByteArrayLiteral("C"));
+    link->lens().setEotAnswers(QByteArray(1, '\x15'), QByteArray(1, '\x06'));
+    setContentServerReachable(true);
+    app.setDownloadState(UpdateStates::UpdateState::Idle);
+    app.setDownloadProgress(0);
+}
+
+
+QStringList TestBench::receivedCommands() const
+{
+    QStringList commands;
+    // Start mark, packet, destination, reserved and length before; CRC and end mark after.
+    for (const QByteArray &frame : link->lens().receivedFrames())
+        commands.append(QString::fromLatin1(frame.mid(6, frame.size() - 9).toHex(' ').toUpper()));
+    return commands;
+}
+
+void TestBench::lensDisappear()
+{
+    link->lens().disappear();
+    lensGone = true;
+}
+
+void TestBench::offerFirmware(const QString &version, const QVariantList &images, bool withFile)
+{
+    offered.clear();
+    for (const QVariant &entry : images) {
+        const QVariantMap fields = entry.toMap();
+        FirmwareImage image;
+        image.device = quint8(fields.value(QStringLiteral("device")).toInt());
+        image.area = quint8(fields.value(QStringLiteral("area")).toInt());
+        image.data = imageData(fields.value(QStringLiteral("size")).toInt(), int(offered.size()));
+        offered.append(image);
+    }
+    const QString info = QStringLiteral("<Info><Version>%1</Version><DescriptionKey>%2</DescriptionKey>"
+                                        "<FirmwareFileName>%3</FirmwareFileName></Info>")
+                             .arg(version, FIRMWARE_KEY, FIRMWARE_FILE);
+    server->serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::Ok, info.toUtf8());
+    const auto file = FirmwarePacker::pack(offered, FIRMWARE_KEY, FIRMWARE_PASS_PHRASE);
+    server->serve(QStringLiteral("/varnelo/lens/") + FIRMWARE_FILE,
+                  withFile ? TestContentServer::Status::Ok : TestContentServer::Status::NotFound,
+                  withFile && file ? *file : QByteArray());
+}
+
+void TestBench::setContentServerReachable(bool reachable)
+{
+    qputenv("VARNELO_CONTENT_SERVER", (reachable ? server->address() : server->closedAddress()).toUtf8());
+}
+
+void TestBench::addBlockAnswer(const QString &hex)
+{
+    link->lens().addBlockAnswer(QByteArray::fromHex(hex.toLatin1()));
+}
+
+QVariantList TestBench::firmwareImages() const
+{
+    QVariantList images;
+    for (const LensSimulator::FirmwareImage &received : link->lens().firmwareImages()) {
+        bool matches = false;
+        for (const FirmwareImage &image : offered) {
+            // The loader keeps whole blocks: the image's data filled up with zeros.
+            const QByteArray sent = received.data.left(image.data.size());
+            const bool padding = received.data.mid(image.data.size()).count('\0')
+                                 == received.data.size() - qMin(received.data.size(), image.data.size());
+            if (image.device == received.device && sent == image.data && padding)
+                matches = true;
+        }
+        images.append(QVariantMap{{QStringLiteral("device"), received.device},
+                                  {QStringLiteral("area"), received.area},
+                                  {QStringLiteral("finished"), received.finished},
+                                  {QStringLiteral("matchesOffered"), matches}});
+    }
+    return images;
+}
+
+void TestBench::answerFilePanels(const QString &savePath, const QString &openPath)
+{
+    panels.savePath = savePath;
+    panels.openPath = openPath;
+    AppViewModel::shared().setFilePanels(&panels);
+}
+
+QString TestBench::temporaryPath(const QString &name) const
+{
+    return folder.filePath(name);
+}
+
+QString TestBench::fileHex(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : QString();
+}
+
+void TestBench::writeFileHex(const QString &path, const QString &hex)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromHex(hex.toLatin1())) < 0)
+        qWarning("cannot write %s", qPrintable(path));
+}
+
+QString TestBench::settingsImageHex() const
+{
+    return QString::fromLatin1(link->lens().settingsImage().toHex());
 }
 
 void TestBench::showProbeMessage(const QString &key)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "FilePanels.h"
+#include "FirmwareImage.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
+
+#include <QTemporaryDir>
 
 #include <QObject>
 #include <QStringList>
@@ -23,7 +27,8 @@ public:
     QStringList openedAddresses() const { return opened; }
 
     // The lens's basic information from named fields (BasicInfoBlockBuilder's): productName,
-    // modelName, mount, firmwareType, customButtonCount, customSwitchStateCount, settingSupport.
+    // modelName, mount, firmwareType, customButtonCount, customSwitchStateCount, settingSupport,
+    // ringAngleMin, ringAngleMax, pintoLimit, buttonFunctions (a list of supported codes).
     Q_INVOKABLE void setLens(const QVariantMap &fields);
     Q_INVOKABLE void setConnectStatus(int status);
     // The next reply is not sent ("silent"), or sent `delayMs` late ("late").
@@ -35,6 +40,17 @@ public:
     Q_INVOKABLE bool portOpen() const;
     // The application's choice of procedure: "customize" or "firmwareUpdate".
     Q_INVOKABLE QString connectMode() const;
+
+    // The lens's settings image from named fields (SettingsImageBuilder's): direction,
+    // ringResponse, ringAngle, pinto, buttonFunctions (up to four codes); every other byte 0.
+    Q_INVOKABLE void setSettings(const QVariantMap &fields);
+    // The settings byte the lens holds at `address`.
+    Q_INVOKABLE int settingsByte(int address) const;
+    // Every write of the settings image the lens received since the last clear, in order, as
+    // its address and bytes in hex: "013:FD".
+    Q_INVOKABLE QStringList receivedWrites() const;
+    // The next reply refuses with `status` in its first data byte.
+    Q_INVOKABLE void addRefusal(int status);
 
     // Answers `path` on the content server.
     Q_INVOKABLE void serve(const QString &path, const QString &body);
@@ -55,6 +71,31 @@ public:
     Q_INVOKABLE void showFunctionTooltip(int funcId);
     Q_INVOKABLE void setFooter(const QString &text);
 
+    // Function number and data of every frame the lens received ("F4 00 01 00 00 00").
+    Q_INVOKABLE QStringList receivedCommands() const;
+    // The lens's device goes away; reset() brings it back on a new path.
+    Q_INVOKABLE void lensDisappear();
+
+    // Newer firmware for the default lens: its information file names `version` and a firmware
+    // file of the images ({device, area, size}), which is served unless `withFile` is false.
+    Q_INVOKABLE void offerFirmware(const QString &version, const QVariantList &images, bool withFile = true);
+    // false: the content server stops answering at all (nothing listens at its address).
+    Q_INVOKABLE void setContentServerReachable(bool reachable);
+    // The loader answers the next data block with these bytes (hex) instead of ACK.
+    Q_INVOKABLE void addBlockAnswer(const QString &hex);
+    // What the loader received, image by image: {device, area, finished, matchesOffered} where
+    // the last tells whether the data is that of the offered image of the same device and area.
+    Q_INVOKABLE QVariantList firmwareImages() const;
+
+    // The settings file panels answer with these paths (empty: cancelled).
+    Q_INVOKABLE void answerFilePanels(const QString &savePath, const QString &openPath);
+    // A path of `name` in a temporary folder of the tests.
+    Q_INVOKABLE QString temporaryPath(const QString &name) const;
+    Q_INVOKABLE QString fileHex(const QString &path) const;
+    Q_INVOKABLE void writeFileHex(const QString &path, const QString &hex);
+    // The lens's settings image as hex.
+    Q_INVOKABLE QString settingsImageHex() const;
+
 signals:
     void openedAddressesChanged();
 
@@ -64,4 +105,25 @@ private:
     QStringList opened;
     bool probeRan = false;
     bool probeSawPanel = false;
+
+    // The settings file panels, answered with the paths the test set.
+    class AnsweringPanels : public FilePanels
+    {
+    public:
+        QString savePath;
+        QString openPath;
+        QString proposedName;
+
+        void chooseFileToSave(const QString &proposed, Chosen chosen) override
+        {
+            proposedName = proposed;
+            chosen(savePath);
+        }
+        void chooseFileToOpen(Chosen chosen) override { chosen(openPath); }
+    };
+
+    AnsweringPanels panels;
+    QTemporaryDir folder;
+    QList<FirmwareImage> offered;
+    bool lensGone = false;
 };

@@ -1,12 +1,12 @@
 // The Qt Quick tests of the window's views, over the real application model, a simulated lens on
 // a pty and a content server on 127.0.0.1. Each tst_*.qml file runs in a process of its own.
+#include "IsolatedSettings.h"
 #include "SceneEffects.h"
 #include "TestBench.h"
 #include "ViewModules.h"
 
 #include <QQmlEngine>
-#include <QSettings>
-#include <QStandardPaths>
+#include <memory>
 #include <QtQuickTest>
 
 class Setup : public QObject
@@ -18,9 +18,7 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("VarneloTest"));
         QCoreApplication::setApplicationName(QStringLiteral("Varnelo Lens Utility"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
-        // A settings store of the tests' own, empty at the start.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        settings = std::make_unique<IsolatedSettings>();
         SceneEffects::chooseRenderer();
         bench = new TestBench(this);
     }
@@ -39,6 +37,7 @@ public slots:
     }
 
 private:
+    std::unique_ptr<IsolatedSettings> settings;
     TestBench *bench = nullptr;
 };
 

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lens.Views.Controls
 
 // What the four button styles share: the caller's label (a text, a picture, both, or an arrow),
 // a minimum width, a padding, a foreground colour and a label shadow, then a fill and a square
 // border that turns to the accent colour while the pointer is over the button, then a shadow of
 // the whole button. The pressed and the enabled state change nothing in the drawing.
-T.Button {
+ButtonBehaviour {
     id: control
 
     // The base opacity of the fill, for the styles that fill with a colour.
@@ -20,6 +19,7 @@ T.Button {
     property real labelMinWidth: 20
     property real labelWidth: -1
     property real labelMinHeight: 0
+    property real padding: 5
 
     property color foreground: Theme.primaryLabel
     // The label's shadow: none, dark (on the accent fill) or light (on the gradient).
@@ -37,12 +37,9 @@ T.Button {
         LightShadow
     }
 
-    hoverEnabled: true
-    padding: 5
     font.pixelSize: Theme.fontSize
-    implicitWidth: control.implicitContentWidth + control.leftPadding + control.rightPadding
-    implicitHeight: control.implicitContentHeight + control.topPadding + control.bottomPadding
-    Accessible.name: control.text
+    implicitWidth: label.implicitWidth + 2 * control.padding
+    implicitHeight: label.implicitHeight + 2 * control.padding
     layer.enabled: control.buttonShadow && SceneEffects.available
     layer.effect: ShadowEffect {
         color: "gray"
@@ -51,7 +48,34 @@ T.Button {
         verticalOffset: 1
     }
 
-    contentItem: ButtonLabel {
+    Rectangle {
+        objectName: "fill"
+        anchors.fill: parent
+        visible: !control.gradientFill
+        color: control.fillColor
+        opacity: control.fillOpacity
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: control.gradientFill
+        sourceComponent: ButtonBackgroundGradient {
+        }
+    }
+
+    Rectangle {
+        objectName: "border"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: control.isOverButton ? Theme.accent : control.restingBorder
+    }
+
+    ButtonLabel {
+        id: label
+
+        anchors.fill: parent
+        anchors.margins: control.padding
         text: control.text
         font: control.font
         foreground: control.foreground
@@ -63,29 +87,6 @@ T.Button {
         minHeight: control.labelMinHeight
         layer.enabled: control.labelShadow !== CustomButtonStyleView.NoShadow && SceneEffects.available
         layer.effect: control.labelShadow === CustomButtonStyleView.DarkShadow ? darkShadow : lightShadow
-    }
-
-    background: Item {
-        Rectangle {
-            objectName: "fill"
-            anchors.fill: parent
-            visible: !control.gradientFill
-            color: control.fillColor
-            opacity: control.fillOpacity
-        }
-
-        ButtonBackgroundGradient {
-            anchors.fill: parent
-            visible: control.gradientFill
-        }
-
-        Rectangle {
-            objectName: "border"
-            anchors.fill: parent
-            color: "transparent"
-            border.width: 1
-            border.color: control.isOverButton ? Theme.accent : control.restingBorder
-        }
     }
 
     Component {

@@ -29,11 +29,14 @@ QtObject {
     readonly property color buttonBackgroundSide: theme.dark ? "#3b3d43" : "#d9dbe0"
     readonly property color buttonBackgroundCenter: theme.dark ? "#50535a" : "#fcfcfd"
     readonly property color errorRed: "#e0312b"
+    readonly property color linkBlue: theme.dark ? "#6ea8ff" : "#1a5fd0"
     // Black notes, kept legible on the dark palette.
     readonly property color noteText: theme.dark ? theme.primaryLabel : "black"
 
     readonly property int fontSize: 13
     readonly property int largeTitleSize: 26
+    readonly property int titleSize: 22
+    readonly property int headlineSize: 16
 
     // The picture of an asset name ("icon_error", "image_back").
     function image(name: string): string {

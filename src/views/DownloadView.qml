@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views
+
+// The firmware page while an update runs: its title and the progress of the transfer.
+Item {
+    id: root
+
+    property real value: 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 8
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("Firmware_Updating")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.primaryLabel
+        }
+
+        ProgressBar {
+            objectName: "progressBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 20
+            Layout.margins: 10
+            value: root.value
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views
+
+// The firmware page: the lens's current and newest firmware, the release notes and the update;
+// while an update runs its progress, and when it has ended the end view.
+Item {
+    id: root
+
+    readonly property BasicInfoViewModel info: App.basic_info
+
+    ColumnLayout {
+        objectName: "firmwareVersionPage"
+        anchors.fill: parent
+        visible: FirmwareInfoFlow.content === FirmwareInfoFlow.VersionPage
+        spacing: 8
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        Text {
+            objectName: "currentVersion"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("Firmware_Current") + ":Ver. " + root.info.displayCurrentVersion
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.headlineSize
+            font.bold: true
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            objectName: "latestVersion"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("Firmware_Latest") + ":Ver. " + root.info.displayNewVersion
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.headlineSize
+            font.bold: true
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            objectName: "updateExists"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 20
+            Layout.bottomMargin: 10
+            visible: root.info.is_new
+            text: qsTrId("Firmware_UpdateExists")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.errorRed
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            CustomButtonStyle {
+                objectName: "releaseNotesButton"
+                visible: FirmwareInfoFlow.releaseNotesShown
+                base_alpha: 1.0
+                text: qsTrId("Firmware_ContentConfirmation")
+                iconSource: Theme.image("icon_popup")
+                onClicked: FirmwareInfoFlow.openContentConfirmation()
+            }
+
+            CustomButtonStyle {
+                objectName: "updateButton"
+                visible: root.info.is_new
+                base_alpha: 1.0
+                text: qsTrId("Firmware_UpdateStart")
+                iconSource: Theme.image("icon_next")
+                onClicked: FirmwareInfoFlow.confirmUpdate()
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    DownloadView {
+        objectName: "downloadView"
+        anchors.fill: parent
+        visible: FirmwareInfoFlow.content === FirmwareInfoFlow.Download
+        value: App.download_progress
+    }
+
+    DownloadCompleteView {
+        objectName: "downloadCompleteView"
+        anchors.fill: parent
+        visible: FirmwareInfoFlow.content === FirmwareInfoFlow.Complete
+        failed: FirmwareInfoFlow.updateFailed
+        onDisconnect: FirmwareInfoFlow.finishAndReturn()
+    }
+}

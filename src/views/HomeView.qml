@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views
+
+// The home page: the lens picture with its callouts, the tiles that summarise the lens's
+// settings, and the buttons that export, import and reset them. The page owns the hover flags
+// that tie a tile to its callouts.
+Item {
+    id: root
+
+    property bool hover_switch: false
+    property bool hover_button: false
+    property bool hover_ring: false
+
+    HomeTiles {
+        id: homeTiles
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        HomeImageView {
+            objectName: "homeImage"
+            Layout.alignment: Qt.AlignHCenter
+            hivm: App.basic_info.homeImageViewModel
+            hover_switch: root.hover_switch
+            hover_button: root.hover_button
+            hover_ring: root.hover_ring
+            layer.enabled: SceneEffects.available
+            layer.effect: ShadowEffect {
+                color: Theme.messageBackground
+                radius: 5
+            }
+            onHoverSwitchButton: hovered => {
+                root.hover_switch = hovered;
+                root.hover_button = hovered;
+            }
+            onHoverRing: hovered => root.hover_ring = hovered
+        }
+
+        ScrollView {
+            id: scroll
+
+            objectName: "tileScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Item {
+                width: scroll.availableWidth
+                implicitHeight: information.implicitHeight + 20
+
+                SettingInfomationView {
+                    id: information
+
+                    objectName: "settingInformation"
+                    x: Math.max(20, (parent.width - information.width) / 2)
+                    y: 10
+                    width: Math.min(1000, parent.width - 40)
+                    tiles: homeTiles
+                    onHoverSwitchButton: hovered => {
+                        root.hover_switch = hovered;
+                        root.hover_button = hovered;
+                    }
+                    onHoverButton: hovered => root.hover_button = hovered
+                    onHoverRing: hovered => root.hover_ring = hovered
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "fileButtons"
+            Layout.fillWidth: true
+            Layout.margins: 10
+            visible: homeTiles.fileButtons
+            spacing: 8
+
+            CustomButtonStyle {
+                objectName: "exportButton"
+                padding: 5
+                base_alpha: 1.0
+                text: qsTrId("Home_SettingOutput")
+                iconSource: Theme.image("icon_export")
+                onClicked: App.exportSettings()
+            }
+
+            CustomButtonStyle {
+                objectName: "importButton"
+                padding: 5
+                base_alpha: 1.0
+                text: qsTrId("Home_SettingInput")
+                iconSource: Theme.image("icon_import")
+                onClicked: App.loadSettingsFile()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            CustomButtonStyle {
+                objectName: "returnToDefaultButton"
+                padding: 5
+                base_alpha: 1.0
+                text: qsTrId("Home_SettingReturn")
+                iconSource: Theme.image("icon_reset")
+                onClicked: App.confirmReturnToDefault()
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views
+
+// The version page: the utility's name and version, the notices, a note when a newer utility
+// exists, and the way to the download page, the licence and the personal-information page.
+Item {
+    id: root
+
+    // 0 the version page, 1 the licence, 2 the personal information.
+    property int version_view_state: 0
+
+    ColumnLayout {
+        objectName: "versionPage"
+        anchors.fill: parent
+        visible: root.version_view_state === 0
+        spacing: 8
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+
+            Text {
+                id: appName
+
+                objectName: "appName"
+                text: App.app_name
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.titleSize
+                color: Theme.primaryLabel
+            }
+
+            Text {
+                id: trademark
+
+                // Raised by a baseline offset of 20 in a row that centres its items: the offset grows
+                // the mark's frame upwards by 20, so the centred mark stands 10 above the middle.
+                y: (appName.height - trademark.height) / 2 - 10
+                text: qsTrId("TM")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.fontSize
+                color: Theme.primaryLabel
+            }
+        }
+
+        Text {
+            objectName: "versionLine"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("VersionInfo_Version") + " " + App.version
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.titleSize
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("VersionInfo_Copyright")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.primaryLabel
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("VersionInfo_Trademark")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.primaryLabel
+        }
+
+        Item {
+            Layout.preferredHeight: 20
+        }
+
+        Text {
+            objectName: "updateExists"
+            Layout.alignment: Qt.AlignHCenter
+            visible: App.is_new
+            text: qsTrId("VersionInfo_UpdateExist")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            color: Theme.errorRed
+        }
+
+        Item {
+            Layout.preferredHeight: 10
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            CustomButtonStyle {
+                objectName: "downloadButton"
+                base_alpha: 1.0
+                text: qsTrId("VersionInfo_DownLoad")
+                iconSource: Theme.image("icon_popup")
+                onClicked: WebLink.openLocalized("VersionInfo_DownLoadURL")
+            }
+
+            CustomButtonStyle {
+                objectName: "licenseButton"
+                base_alpha: 1.0
+                text: qsTrId("VersionInfo_License")
+                iconSource: Theme.image("icon_next")
+                onClicked: root.version_view_state = 1
+            }
+
+            CustomButtonStyle {
+                objectName: "personalInfoButton"
+                base_alpha: 1.0
+                text: qsTrId("VersionInfo_PersonalInformation")
+                iconSource: Theme.image("icon_next")
+                onClicked: root.version_view_state = 2
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    LicenseView {
+        objectName: "licensePage"
+        anchors.fill: parent
+        visible: root.version_view_state === 1
+        onBack: root.version_view_state = 0
+    }
+
+    PersonalInfoView {
+        objectName: "personalInfoPage"
+        anchors.fill: parent
+        visible: root.version_view_state === 2
+        onBack: root.version_view_state = 0
+    }
+}

@@ -1,0 +1,41 @@
+#include "ModelChanges.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+namespace {
+
+// Receives the change signals of one model and answers each with a refresh.
+class ChangeRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    ChangeRelay(QObject *context, std::function<void()> refresh)
+        : QObject(context)
+        , refresh(std::move(refresh))
+    {
+    }
+
+public slots:
+    void changed() { refresh(); }
+
+private:
+    std::function<void()> refresh;
+};
+
+} // namespace
+
+void ModelChanges::follow(QObject *model, QObject *context, const std::function<void()> &refresh)
+{
+    auto *relay = new ChangeRelay(context, refresh);
+    const QMetaMethod changed = relay->metaObject()->method(relay->metaObject()->indexOfSlot("changed()"));
+    const QMetaObject *meta = model->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal())
+            QObject::connect(model, property.notifySignal(), relay, changed);
+    }
+}
+
+#include "ModelChanges.moc"

@@ -1,0 +1,38 @@
+#include "ReferenceButtonItem.h"
+
+#include "AppViewModel.h"
+#include "ModelChanges.h"
+
+ReferenceButtonItem::ReferenceButtonItem(QObject *parent)
+    : QObject(parent)
+    , vm(AppViewModel::shared())
+{
+    const auto update = [this] { refresh(); };
+    ModelChanges::follow(vm.lens_setting(), this, update);
+    ModelChanges::follow(vm.basic_info(), this, update);
+    ModelChanges::follow(vm.button_item(), this, update);
+    connect(vm.basic_info(), &BasicInfoViewModel::supportChanged, this, update);
+    refresh();
+}
+
+void ReferenceButtonItem::setSw_id(int swId)
+{
+    if (position == swId)
+        return;
+    position = swId;
+    emit sw_idChanged();
+    refresh();
+}
+
+void ReferenceButtonItem::refresh()
+{
+    const QList<int> functions = vm.lens_setting()->bt_func();
+    const bool held = position >= 0 && position < functions.size();
+    const bool shown = held && vm.basic_info()->isButtonFunctionSupported(functions[position]);
+    const QString text = shown ? vm.buttonFunctionLabel(position, true) : QString();
+    if (shown == m_shown && text == m_text)
+        return;
+    m_shown = shown;
+    m_text = text;
+    emit changed();
+}

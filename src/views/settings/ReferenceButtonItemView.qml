@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views.Settings
+
+// The current function of one switch position in words; nothing at all while the lens does not
+// support the function the position holds.
+Item {
+    id: root
+
+    required property int sw_id
+    readonly property bool shown: item.shown
+    readonly property string text: item.text
+
+    visible: root.shown
+    implicitWidth: root.shown ? label.implicitWidth + 10 : 0
+    implicitHeight: root.shown ? label.implicitHeight + 10 : 0
+
+    ReferenceButtonItem {
+        id: item
+
+        sw_id: root.sw_id
+    }
+
+    Text {
+        id: label
+
+        objectName: "functionText"
+        x: 5
+        y: 5
+        width: Math.max(0, root.width - 10)
+        text: root.text
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontSize
+        color: Theme.primaryLabel
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Lens.Views.Controls
+
+// One angle of the ring angle selector; the current angle stands on the accent colour.
+ToggleButtonStyle {
+    id: control
+
+    property bool marked: false
+
+    base_alpha: 0.0
+    labelWidth: 50
+    foreground: control.marked ? "white" : Theme.primaryForeground
+
+    // Behind the style's fill, border and label, within the padding.
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        anchors.margins: control.padding
+        visible: control.marked
+        color: Theme.accent
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Lens.Views.Controls
+import Lens.Views.Settings
+
+// The ring angle selector: a button for each angle the lens allows, the current one marked, and
+// two steps below. Each click writes the angle at once. Greyed out and deaf to clicks while the
+// ring response is non-linear, which does not use the angle.
+Item {
+    id: root
+
+    implicitWidth: column.implicitWidth + 20
+    implicitHeight: column.implicitHeight + 20
+    enabled: angles.enabled
+    opacity: angles.enabled ? 1.0 : 0.3
+
+    RingAngleSelection {
+        id: angles
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            RingAngleButton {
+                objectName: "angle0"
+                visible: angles.selectable[0]
+                marked: angles.current === 0
+                text: qsTrId("90")
+                onClicked: angles.setRingAngle(0)
+            }
+
+            RingAngleButton {
+                objectName: "angle1"
+                visible: angles.selectable[1]
+                marked: angles.current === 1
+                text: qsTrId("180")
+                onClicked: angles.setRingAngle(1)
+            }
+
+            RingAngleButton {
+                objectName: "angle2"
+                visible: angles.selectable[2]
+                marked: angles.current === 2
+                text: qsTrId("270")
+                onClicked: angles.setRingAngle(2)
+            }
+
+            RingAngleButton {
+                objectName: "angle3"
+                visible: angles.selectable[3]
+                marked: angles.current === 3
+                text: qsTrId("360")
+                onClicked: angles.setRingAngle(3)
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            CustomButtonStyle {
+                objectName: "angleDown"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                base_alpha: 1.0
+                arrow: "left"
+                Accessible.name: qsTrId("Accessible_AngleDown")
+                onClicked: angles.decrementAngle()
+            }
+
+            CustomButtonStyle {
+                objectName: "angleUp"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                base_alpha: 1.0
+                arrow: "right"
+                Accessible.name: qsTrId("Accessible_AngleUp")
+                onClicked: angles.incrementAngle()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+}
