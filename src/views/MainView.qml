@@ -1,33 +1,34 @@
 import QtQuick
 import Lens.Views.Controls
-import Lens.Views.Settings
 import Lens.Views
 
 // The main area: the page that `selected_menu` names, created anew whenever the page changes.
 Item {
     id: root
 
-    function pageFor(menu: int): Component {
+    // The page of each menu entry, by address, so that a page is compiled only when it is
+    // first shown and the window's first frame waits for none but the one it shows.
+    function pageFor(menu: int): string {
         switch (menu) {
         case MenuIds.CONNECT:
-            return connectPage;
+            return "ConnectView.qml";
         case MenuIds.HOME:
-            return homePage;
+            return "HomeView.qml";
         case MenuIds.CSW_CBT_SETTING:
         case MenuIds.CBT_SETTING:
-            return customSettingPage;
+            return "Settings/CustomSettingView.qml";
         case MenuIds.RING_SETTING:
-            return ringSettingPage;
+            return "Settings/RingSettingView.qml";
         case MenuIds.ADJUSTMENT:
-            return adjustmentPage;
+            return "Settings/AdjustmentView.qml";
         case MenuIds.FIRMWARE_INFO:
-            return firmwarePage;
+            return "FirmwareInfoView.qml";
         case MenuIds.VERSION_INFO:
-            return versionPage;
+            return "VersionInfoView.qml";
         case MenuIds.FUNCTION_DESCRIPTION:
-            return functionDescriptionPage;
+            return "Settings/FunctionDescriptionView.qml";
         default:
-            return null;
+            return "";
         }
     }
 
@@ -36,62 +37,6 @@ Item {
 
         objectName: "pageLoader"
         anchors.fill: parent
-        sourceComponent: root.pageFor(App.selected_menu)
-    }
-
-    Component {
-        id: connectPage
-
-        ConnectView {
-        }
-    }
-
-    Component {
-        id: homePage
-
-        HomeView {
-        }
-    }
-
-    Component {
-        id: customSettingPage
-
-        CustomSettingView {
-        }
-    }
-
-    Component {
-        id: ringSettingPage
-
-        RingSettingView {
-        }
-    }
-
-    Component {
-        id: adjustmentPage
-
-        AdjustmentView {
-        }
-    }
-
-    Component {
-        id: firmwarePage
-
-        FirmwareInfoView {
-        }
-    }
-
-    Component {
-        id: versionPage
-
-        VersionInfoView {
-        }
-    }
-
-    Component {
-        id: functionDescriptionPage
-
-        FunctionDescriptionView {
-        }
+        source: root.pageFor(App.selected_menu)
     }
 }

@@ -24,9 +24,6 @@ Item {
 
     MessagePanelContent {
         id: content
-
-        message: root.message
-        buttonItem: App.button_item
     }
 
     Rectangle {

@@ -120,8 +120,8 @@ Item {
         layer.effect: BlurEffect {
             radius: 2
         }
-        sourceComponent: PopupView {
-        }
+        // By address: the view is compiled only when it is first shown.
+        source: active ? "PopupView.qml" : ""
     }
 
     Rectangle {
@@ -140,8 +140,8 @@ Item {
         anchors.fill: parent
         active: root.message.show_message
         enabled: !root.showStartPage
-        sourceComponent: MessageView {
-        }
+        // By address: the view is compiled only when it is first shown.
+        source: active ? "MessageView.qml" : ""
     }
 
     Loader {
@@ -150,8 +150,8 @@ Item {
         objectName: "startPageLayer"
         anchors.fill: parent
         active: root.showStartPage
-        sourceComponent: StartPageView {
-        }
+        // By address: the view is compiled only when it is first shown.
+        source: active ? "StartPageView.qml" : ""
 
         Connections {
             target: startPage.item

@@ -1,8 +1,8 @@
 import QtQuick
 import Lens.Views.Controls
 
-// A vertically scrolling area, on plain Qt Quick: its content is as wide as the view, and a thin
-// bar shows where it stands while there is something to scroll.
+// A vertically scrolling area, on plain Qt Quick, for one content item: the content is as high as
+// its implicit height, and a thin bar shows where it stands while there is something to scroll.
 Item {
     id: root
 
@@ -20,7 +20,8 @@ Item {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: contentItem.childrenRect.height
+        // The implicit height, not the laid-out one: that would depend on the view's own height.
+        contentHeight: contentItem.children.length > 0 ? contentItem.children[0].implicitHeight : 0
         boundsBehavior: Flickable.StopAtBounds
         interactive: root.scrollable
     }
