@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
+# Only the programs: the build folder also holds folders named like them (the generated *_autogen).
 for b in build/bench/bench_*; do
-    [ -x "$b" ] && "$b"
+    if [ -f "$b" ] && [ -x "$b" ]; then
+        "$b"
+    fi
 done

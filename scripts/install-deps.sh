@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
-# any further ones named as arguments.
+# any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
+# tests need (clang, its libFuzzer and its sanitizer runtimes).
 set -euo pipefail
 
 packages=(
@@ -14,9 +15,13 @@ packages=(
     libqt6svg6 fonts-dejavu-core dbus-daemon
     python3
 )
-
 # Further packages a caller needs may be named on the command line.
-packages+=("$@")
+for name in "$@"; do
+    case "$name" in
+        clang) packages+=(clang libclang-rt-14-dev) ;;
+        *) packages+=("$name") ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

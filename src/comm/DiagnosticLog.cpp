@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,17 +19,53 @@ DiagnosticLog::Observer &observer()
     return current;
 }
 
+// The line that this thread holds back, if any.
+std::optional<QString> &heldLine()
+{
+    thread_local std::optional<QString> line;
+    return line;
+}
+
+// Writes the held line, if any, and then `line` (if given), with one write to standard output.
+void printWithHeld(const QString *line)
+{
+    const std::optional<QString> held = std::exchange(heldLine(), std::nullopt);
+    QByteArray utf8;
+    for (const QString *each : {held ? &*held : nullptr, line}) {
+        if (each) {
+            utf8 += each->toUtf8();
+            utf8 += '\n';
+        }
+    }
+    if (utf8.isEmpty())
+        return;
+    std::lock_guard lock(logMutex());
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+    std::fflush(stdout);
+    if (!observer())
+        return;
+    if (held)
+        observer()(*held);
+    if (line)
+        observer()(*line);
+}
+
 } // namespace
 
 void DiagnosticLog::print(const QString &line)
 {
-    const QByteArray utf8 = line.toUtf8();
-    std::lock_guard lock(logMutex());
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-    if (observer())
-        observer()(line);
+    printWithHeld(&line);
+}
+
+void DiagnosticLog::printHeldBack(const QString &line)
+{
+    printWithHeld(nullptr);
+    heldLine() = line;
+}
+
+void DiagnosticLog::releaseHeldBack()
+{
+    printWithHeld(nullptr);
 }
 
 void DiagnosticLog::hexDump(const QString &label, const QByteArray &bytes)

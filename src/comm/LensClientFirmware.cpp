@@ -1,6 +1,8 @@
 // The firmware transfer steps of the request client. They do not take the request semaphore:
-// while an update runs, nothing else talks to the lens. Each step runs on the firmware worker and
-// is started from the completion of the step before it.
+// while an update runs, nothing else talks to the lens. Each step is started from the completion of
+// the step before it. The steps that sleep (the update command and the restart path) run on the
+// firmware worker, never on the link thread; a block or EOT step runs on the link thread when it
+// is started there, else on the firmware worker.
 #include "LensClient.h"
 
 #include "LensLink.h"
@@ -9,6 +11,8 @@
 #include <QThreadPool>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -38,6 +42,46 @@ LensClient::Completion once(LensClient::Completion completion)
             completion(ok, data);
     };
 }
+
+// Holds an answer that comes before the link runs at the firmware rate until it does: the answer's
+// completion starts the next step at once, whose block must not go out at the old rate.
+class RateGate : public std::enable_shared_from_this<RateGate>
+{
+public:
+    explicit RateGate(LensClient::Completion completion) : completion(std::move(completion)) {}
+
+    LensClient::Completion passing()
+    {
+        return [gate = shared_from_this()](bool ok, const QByteArray &data) {
+            {
+                std::lock_guard lock(gate->mutex);
+                if (!gate->opened) {
+                    gate->held = std::make_pair(ok, data);
+                    return;
+                }
+            }
+            gate->completion(ok, data);
+        };
+    }
+    // From now on the answer passes at once; one that came before is handed on here.
+    void open()
+    {
+        std::optional<std::pair<bool, QByteArray>> early;
+        {
+            std::lock_guard lock(mutex);
+            opened = true;
+            early = std::move(held);
+        }
+        if (early)
+            completion(early->first, early->second);
+    }
+
+private:
+    const LensClient::Completion completion;
+    std::mutex mutex;
+    bool opened = false;
+    std::optional<std::pair<bool, QByteArray>> held;
+};
 
 constexpr int BAUD_SWITCH_PAUSE_MS = 10;
 constexpr int RESTART_CLOSE_PAUSE_MS = 500;
@@ -84,14 +128,17 @@ void LensClient::enterFirmwareMode(const CommDataFormat &frame, Completion compl
 {
     UsbSerialInterface &usb = LensLink::usbSerialInterface();
     // The wait and firmware mode are on before the command goes out, so the loader's first byte
-    // cannot be missed, whatever rate it comes at.
-    auto exchange = usb.enterFirmwareMode(frame, std::move(completion), FIRMWARE_RESPONSE_TIMEOUT_MS);
+    // cannot be missed, whatever rate it comes at; it is handed on once the rate is switched.
+    const auto gate = std::make_shared<RateGate>(std::move(completion));
+    auto exchange = usb.enterFirmwareMode(frame, gate->passing(), FIRMWARE_RESPONSE_TIMEOUT_MS);
     if (exchange.takenBack) {
+        gate->open();
         exchange.takenBack(false, QByteArray());
         return;
     }
     QThread::msleep(BAUD_SWITCH_PAUSE_MS);
     usb.setBaudRate(UsbSerialInterface::firmwareBaudRate);
+    gate->open();
 }
 
 void LensClient::reconnectForOsUpdate(Completion completion, quint8 device, quint8 area)
@@ -137,6 +184,13 @@ void LensClient::sendFirmwareBlock(const QByteArray &block, Completion completio
 
 void LensClient::sendFirmwareData(FrmupSendReceiveMode mode, const QByteArray &bytes, Completion completion)
 {
+    // The step that follows an answer is started from that answer's completion on the link thread:
+    // it runs there at once, since it only builds, writes and arms its wait, and never sleeps. A
+    // hop to the worker and a blocking call back would cost more than the block takes on the wire.
+    if (LensLink::usbSerialInterface().isLinkThread()) {
+        sendFirmwareDataWorker(mode, bytes, std::move(completion));
+        return;
+    }
     LensLink::firmwareQueue().start([=, completion = std::move(completion)]() mutable {
         sendFirmwareDataWorker(mode, bytes, std::move(completion));
     });

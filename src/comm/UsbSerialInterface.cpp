@@ -3,16 +3,16 @@
 #include "Crc.h"
 #include "DiagnosticLog.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <poll.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
+// How long one write may take to go out before it counts as refused.
 constexpr int WRITE_TIMEOUT_MS = 5000;
 
 } // namespace
@@ -193,8 +193,8 @@ int UsbSerialInterface::sendBlock(const QByteArray &data)
         sendBuffer.append(char(crc >> 8));
         sendBuffer.append(char(crc & 0xFF));
         // The firmware is a secret: only the block's framing is shown, never its contents.
-        const QString shown = DiagnosticLog::hexText(QStringLiteral("Send Command "), sendBuffer.left(3))
-                              + QStringLiteral("(%1 bytes)").arg(sendBuffer.size());
+        const QString shown = DiagnosticLog::hexText(QStringLiteral("Send Command "), sendBuffer.first(3))
+                              + QLatin1Char('(') + QString::number(sendBuffer.size()) + QLatin1String(" bytes)");
         if (!writeAndReport(shown)) {
             sendBuffer.clear();
             return int(SEND_WRITE_FAILED);
@@ -227,18 +227,40 @@ bool UsbSerialInterface::writeAndReport(const QString &shown)
 {
     DiagnosticLog::print(shown);
     // A removal may have raced with the write: the port object is then gone.
-    QPointer<QSerialPort> port = serialPort;
-    if (!port)
-        return false;
-    if (port->write(sendBuffer) != sendBuffer.size())
-        return false;
-    port->flush();
-    // A device that went away while writing reports it through the error handler, which closes it.
-    if (!port || !port->isOpen())
-        return false;
-    if (port->bytesToWrite() > 0 && !port->waitForBytesWritten(WRITE_TIMEOUT_MS))
-        return false;
-    return port && port->isOpen();
+    const QSerialPort::SerialPortError error = serialPort ? writeAll(sendBuffer) : QSerialPort::NotOpenError;
+    if (error != QSerialPort::NoError && serialPort)
+        onPortError(error);
+    return error == QSerialPort::NoError;
+}
+
+// Straight to the (POSIX) descriptor: the port's own write buffer arms a write notifier for every
+// write and disarms it once the bytes are out, which wakes this thread's event loop twice per block
+// for nothing. The port's write buffer stays empty, since nothing else writes to the port.
+QSerialPort::SerialPortError UsbSerialInterface::writeAll(const QByteArray &bytes)
+{
+    const int descriptor = int(serialPort->handle());
+    const QDeadlineTimer deadline(WRITE_TIMEOUT_MS);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
+        if (count >= 0) {
+            written += count;
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        // As the port judges it: a device that went away, or another write error.
+        if (errno != EAGAIN)
+            return errno == EIO || errno == EBADF || errno == ENXIO ? QSerialPort::ResourceError
+                                                                   : QSerialPort::WriteError;
+        pollfd writable{descriptor, POLLOUT, 0};
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0 || ::poll(&writable, 1, int(remaining)) == 0)
+            return QSerialPort::TimeoutError;
+        if (writable.revents & (POLLERR | POLLHUP))
+            return QSerialPort::ResourceError;
+    }
+    return QSerialPort::NoError;
 }
 
 // ---- waiting --------------------------------------------------------------------------------
@@ -334,112 +356,27 @@ void UsbSerialInterface::onReadyRead()
 
 void UsbSerialInterface::onReceivedFrameBytes()
 {
-    const qsizetype start = receiveBuffer.indexOf(char(CommDataFormat::START_MARKER));
-    if (start < 0) {
-        receiveBuffer.clear();
-        return;
-    }
-    receiveBuffer.remove(0, start);
-    if (receiveBuffer.size() < CommDataFormat::FRAME_MIN_SIZE
-        || receiveBuffer.size() < CommDataFormat::lengthField(receiveBuffer) + CommDataFormat::FRAME_OVERHEAD)
-        return;
-
-    const bool ok = checkResponse();
-    // One reply per wait: whatever followed the frame in this buffer goes with it.
-    receiveBuffer.clear();
+    const auto reply = receiveBuffer.takeReply(sendBuffer);
+    if (!reply)
+        return; // a frame not yet whole, or nothing that starts one
     Completion pending = takePending();
     if (pending)
-        pending(ok, resData.data);
-}
-
-bool UsbSerialInterface::checkResponse()
-{
-    const auto fail = [](const char *line) {
-        DiagnosticLog::print(QLatin1String(line));
-        return false;
-    };
-    const QByteArray &buffer = receiveBuffer;
-    resData = CommDataFormat();
-    if (buffer.size() < CommDataFormat::FRAME_MIN_SIZE)
-        return fail("Error recv length");
-    if (quint8(buffer[0]) != CommDataFormat::START_MARKER)
-        return fail("Error start mark");
-
-    resData.packetNumber = quint8(buffer[CommDataFormat::OFFSET_PACKET_NUMBER]);
-    resData.destination = quint8(buffer[CommDataFormat::OFFSET_DESTINATION]);
-    const int length = CommDataFormat::lengthField(buffer);
-    resData.commandLength = {quint8(length & 0xFF), quint8(length >> 8)};
-    resData.funcNumber = quint8(buffer[CommDataFormat::OFFSET_FUNCTION]);
-
-    if (buffer.size() < length + CommDataFormat::FRAME_OVERHEAD)
-        return fail("Error length");
-    if (length < 1)
-        return fail("Error length zero");
-
-    resData.data = buffer.mid(CommDataFormat::OFFSET_DATA, length - 1);
-    resData.crc = {quint8(buffer[6 + length]), quint8(buffer[7 + length])};
-
-    if (quint8(buffer[8 + length]) != CommDataFormat::END_MARKER)
-        return fail("Error end mark");
-    if (resData.funcNumber == CommDataFormat::FUNC_ERROR && !resData.data.isEmpty()
-        && (quint8(resData.data[0]) & bitOverCurrent))
-        return fail("Error overcurrent");
-    if (sendBuffer.size() < CommDataFormat::FRAME_MIN_SIZE)
-        return fail("Error not adapter mode 1");
-    if (quint8(sendBuffer[0]) != CommDataFormat::START_MARKER)
-        return fail("Error not adapter mode 2");
-    if (resData.packetNumber != quint8(sendBuffer[CommDataFormat::OFFSET_PACKET_NUMBER]))
-        return fail("Error packet number");
-    if (resData.destination != quint8(sendBuffer[CommDataFormat::OFFSET_DESTINATION]))
-        return fail("Error destination");
-    if (resData.funcNumber != quint8(sendBuffer[CommDataFormat::OFFSET_FUNCTION]))
-        return fail("Error function number");
-    if (resData.funcNumber == CommDataFormat::FUNC_FIRMWARE_UPDATE)
-        return fail("Error update firmware");
-    const QByteArray crc = Crc::crc16(buffer.left(6 + length));
-    if (quint8(crc[0]) != resData.crc[0])
-        return fail("Error crc check 1");
-    if (quint8(crc[1]) != resData.crc[1])
-        return fail("Error crc check 2");
-
-    DiagnosticLog::hexDump(QStringLiteral("Recv Response "), buffer);
-    return true;
+        pending(reply->ok, reply->resData.data);
 }
 
 void UsbSerialInterface::onReceivedControlBytes()
 {
-    std::optional<bool> result;
-    const quint8 first = quint8(receiveBuffer[0]);
-    switch (currentWaitType) {
-    case WAIT_NAK:
-        if (receiveBuffer.contains(char(NAK))) {
-            DiagnosticLog::print(QStringLiteral("receive nac"));
-            result = true;
-        }
-        break;
-    case WAIT_ACK:
-        if (receiveBuffer.contains(char(ACK))) {
-            DiagnosticLog::print(QStringLiteral("receive ack"));
-            result = true;
-        }
-        break;
-    default:
-        switch (first) {
-        case ACK: DiagnosticLog::print(QStringLiteral("receive ack")); result = true; break;
-        case NAK: DiagnosticLog::print(QStringLiteral("receive nak")); result = true; break;
-        case CRC_REQUEST: DiagnosticLog::print(QStringLiteral("receive 'C'")); result = true; break;
-        case CAN: DiagnosticLog::print(QStringLiteral("receive can")); result = false; break;
-        default: DiagnosticLog::print(QStringLiteral("receive any")); result = false; break;
-        }
-    }
-    const QByteArray received = receiveBuffer;
-    receiveBuffer.clear();
-    if (!result)
+    const auto answer = receiveBuffer.takeControlAnswer(currentWaitType);
+    if (!answer)
         return; // the awaited byte may still come, or the time-out ends the wait
+    // The line goes out with the next one, in one write: the completion starts the next step at
+    // once, which prints the line of its block before it writes the block.
+    DiagnosticLog::printHeldBack(answer->line);
     // The time-out is stopped before the completion starts the next step, which arms its own.
     Completion pending = takePending();
     if (pending)
-        pending(*result, received);
+        pending(answer->ok, answer->bytes);
+    DiagnosticLog::releaseHeldBack();
 }
 
 // ---- removal and errors ---------------------------------------------------------------------

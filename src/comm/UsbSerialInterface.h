@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommDataFormat.h"
+#include "ReceiveBuffer.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -10,7 +11,6 @@
 #include <QThread>
 #include <QTimer>
 #include <functional>
-#include <optional>
 
 // The one byte-level link to the lens. The serial port, the receive buffer and the reply timer
 // live on the link thread; every operation may be called from any thread and runs there (a
@@ -66,6 +66,9 @@ public:
     // leaves firmware mode off again.
     Exchange enterFirmwareMode(const CommDataFormat &frame, Completion completion, int timeoutMs);
 
+    // Whether the caller runs on the link thread (where answers, time-outs and removals are handled).
+    bool isLinkThread() const { return QThread::currentThread() == thread(); }
+
     bool hasPort() const;
     bool isOpen() const;
     // Closes the port and keeps the (closed) port object.
@@ -93,8 +96,10 @@ private:
     // False when the user lacks the right to open the device for reading and writing.
     static bool mayReadAndWrite(const QString &devicePath);
     void discardPort();
-    // Writes sendBuffer as one request, printing `shown` first.
+    // Prints `shown`, then writes sendBuffer as one request.
     bool writeAndReport(const QString &shown);
+    // Writes all of `bytes` within the write time-out; the port's error when they did not go out.
+    QSerialPort::SerialPortError writeAll(const QByteArray &bytes);
     bool sendCommand();
     Exchange armThenSend(Completion completion, int timeoutMs, const std::function<int()> &write);
     Completion takePending();
@@ -102,7 +107,6 @@ private:
     void onReadyRead();
     void onReceivedFrameBytes();
     void onReceivedControlBytes();
-    bool checkResponse();
     void onPortError(QSerialPort::SerialPortError error);
     bool peerHungUp() const;
     void onPortRemoved();
@@ -112,8 +116,7 @@ private:
     Completion onReceive;
     RemovalCallback onRemove;
     QByteArray sendBuffer;
-    QByteArray receiveBuffer;
-    CommDataFormat resData;
+    ReceiveBuffer receiveBuffer;
     quint8 lastPacketNumber = 0;
     quint8 lastBlockNumber = 0;
     bool firmwareMode = false;

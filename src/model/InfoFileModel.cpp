@@ -90,6 +90,10 @@ void InfoFileModel::onReplyFinished(QNetworkReply *reply)
 bool InfoFileModel::parse(const QByteArray &data)
 {
     QXmlStreamReader xml(data);
+    // Plain text is never longer than the file that holds it: more comes from entities, each of
+    // which may expand a few bytes a thousandfold, and such a file is refused before it fills the
+    // memory and the output.
+    qsizetype characters = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartDocument:
@@ -101,6 +105,11 @@ bool InfoFileModel::parse(const QByteArray &data)
             DiagnosticLog::print(QLatin1Char('<') + parseKey + QLatin1Char('>'));
             break;
         case QXmlStreamReader::Characters:
+            characters += xml.text().size();
+            if (characters > data.size()) {
+                xml.raiseError(QStringLiteral("Text longer than the file."));
+                break;
+            }
             onCharacters(xml.text().toString());
             break;
         case QXmlStreamReader::EndElement:

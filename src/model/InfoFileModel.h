@@ -30,6 +30,9 @@ public:
     void requestInfo(const QString &address);
     // How long a server that sends nothing is waited for.
     void setTransferTimeout(std::chrono::milliseconds timeout);
+    // Reads the fields from the bytes of an information file (requestInfo does so with the
+    // server's answer, after returning every field to its initial value); false on an XML error.
+    bool parse(const QByteArray &data);
 
 protected:
     // `documentStartLine` is printed when the parse begins.
@@ -45,7 +48,6 @@ private:
     void startRequest(const QString &address);
     void dropPendingReply();
     void onReplyFinished(QNetworkReply *reply);
-    bool parse(const QByteArray &data);
     void onCharacters(const QString &run);
     void complete(bool success);
 

@@ -1,5 +1,7 @@
 #include "Crc.h"
+#include "ReferenceCrc.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestCrc : public QObject
@@ -30,6 +32,22 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
         QCOMPARE(Crc::crc16(input), expected);
+    }
+
+    // Eight bytes a step and the bytes left over: every length up to a few steps, and a block.
+    void agreesWithTheBitwiseCrc()
+    {
+        QRandomGenerator random(1029);
+        QList<int> lengths;
+        for (int length = 0; length <= 40; ++length)
+            lengths.append(length);
+        lengths << 1024 << 1029 << 4093;
+        for (const int length : lengths) {
+            QByteArray bytes(length, '\0');
+            for (char &byte : bytes)
+                byte = char(random.bounded(256));
+            QCOMPARE(Crc::value(bytes), ReferenceCrc::xmodem(bytes));
+        }
     }
 };
 

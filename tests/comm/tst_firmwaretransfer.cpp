@@ -181,7 +181,7 @@ private slots:
         const auto call = updateFirmware(UpdateMode::NORMAL, 1, 0);
         QCOMPARE(call.ok, ok);
         QCOMPARE(call.data, greeting);
-        QVERIFY(log.contains(line));
+        QVERIFY(log.waitFor(line)); // the answer's line goes out with the link's next one
         QVERIFY(usb().firmwareUpdating());
         // The command went out at the normal rate as a frame: 0F nn 00 00 03 00 FD 01 00 ...
         const QByteArray command = link->lens().receivedFrames().value(0);

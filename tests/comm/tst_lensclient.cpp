@@ -54,6 +54,8 @@ private slots:
             QVERIFY(LensClient::connect({}));
         link->lens().clearReceivedFrames();
     }
+    // A removal callback set by a test refers to that test's locals: no later removal may reach it.
+    void cleanup() { usb().clearOnRemove(); }
 
     void requestsRunOneAtATimeInOrder()
     {

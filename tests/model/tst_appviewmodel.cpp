@@ -353,9 +353,16 @@ private slots:
         announced.clear();
         app->message()->showMessage("Common_LensError", {});
         QVERIFY(announced.wait(2000));
+        // Not forwarded: its views observe it themselves. The block of another lens changes its
+        // values; the decode also clears the footer, the application model's own, already empty.
+        app->setFooterMessage(QString());
+        QSignalSpy renamed(app->basic_info(), &BasicInfoViewModel::modelNameChanged);
+        QSignalSpy remounted(app->basic_info(), &BasicInfoViewModel::mountTypeChanged);
         announced.clear();
-        app->basic_info()->setRom(QByteArray()); // not forwarded: its views observe it themselves
+        app->basic_info()->setRom(BasicInfoBlockBuilder().modelName("VL70").mount(2).build());
         app->basic_info()->updateBasicInfo();
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(remounted.count(), 1);
         QCOMPARE(announced.count(), 0);
     }
 

@@ -284,6 +284,10 @@ private slots:
                 expectedCommands << QByteArray::fromHex("F800") << updateCommand(sent.device, 2);
         }
         QCOMPARE(commands(link->lens()), expectedCommands);
+        // Every command at 19200 baud, the next image's update command too; every block at 3,000,000.
+        QCOMPARE(link->lens().receivedFrameRates(), QList<qint32>(expectedCommands.size(), 19200));
+        for (const auto &arrived : received)
+            QCOMPARE(arrived.blockRates, QList<qint32>(arrived.blockNumbers.size(), 3000000));
 
         // One report per block, rising to exactly 1.0 with the last one.
         const QList<Report> perBlock = reports.blocks();
@@ -295,6 +299,27 @@ private slots:
         }
         QCOMPARE(perBlock.last().first, 1.0f);
         QCOMPARE(model->sendedSize(), blocks * BLOCK);
+    }
+
+    // Each answer's line comes before the line of the write it starts, though both go out together.
+    void linesOfATransferInOrder()
+    {
+        serveFirmware(Status::Ok, pack({image(1, 0, 1500, 1)}));
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL));
+        QStringList steps;
+        for (const QString &line : log.lines()) {
+            if (line.startsWith("Send Command : 0F "))
+                steps << "command";
+            else if (line.startsWith("Send Command : 02 "))
+                steps << "block";
+            else if (line == "Send Command : 04 ")
+                steps << "EOT";
+            else if (line.startsWith("receive "))
+                steps << line;
+        }
+        QCOMPARE(steps, QStringList({"command", "receive 'C'", "block", "receive ack", "block", "receive ack",
+                                     "block", "receive ack", "EOT", "receive nac", "EOT", "receive ack"}));
     }
 
     // Two images of 4096 and 2048 bytes; started from another thread.

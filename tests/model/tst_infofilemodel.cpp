@@ -207,6 +207,19 @@ private slots:
             << QByteArray("<VarneloInfo><Note>02.01</Note><Version kind=\"x\">1.5</Version></VarneloInfo>")
             << true << LensFields{"1.5", "1", "", ""};
 
+        // Entities: a small one is read; ones that make the text longer than the file are refused.
+        const QByteArray declaring = "<?xml version=\"1.0\"?><!DOCTYPE VarneloInfo [<!ENTITY v \"02.01\">"
+                                     "<!ENTITY x \"" + QByteArray(4000, 'x') + "\">]>";
+        QTest::newRow("a small entity") << "server" << 200
+                                        << declaring + "<VarneloInfo><Version>&v;</Version></VarneloInfo>"
+                                        << true << LensFields{"02.01", "02", "", ""};
+        QByteArray expanding = declaring + "<VarneloInfo><Version>02.01</Version><Note>";
+        for (int i = 0; i < 20; ++i)
+            expanding += "&x;";
+        QTest::newRow("entities that expand the text beyond the file")
+            << "server" << 200 << expanding + "</Note></VarneloInfo>" << false
+            << LensFields{"02.01", "02", "", ""};
+
         // Padding inside a comment keeps the file valid at any size.
         const QByteArray file = fullLensFile();
         const QByteArray frame = "<!---->";

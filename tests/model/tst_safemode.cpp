@@ -16,6 +16,8 @@ using ConnectStates::ConnectState;
 using MenuIds::MenuId;
 using UpdateStates::UpdateState;
 using Status = TestContentServer::Status;
+using Fault = LensSimulator::Fault;
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -71,11 +73,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(server.start());
-        qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         qputenv("VARNELO_FIRMWARE_PASSPHRASE", PASS_PHRASE.toUtf8());
     }
     void init()
     {
+        qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         server.clear();
         link = std::make_unique<SimulatedLink>();
         link->lens().setConnectStatus(3);
@@ -131,6 +133,65 @@ private slots:
         app->message()->answerOk();
         QVERIFY(waitForMessage("Firmware_UpdateError"));
         QVERIFY(app->show_menu());
+        app->message()->answerOk();
+        expectResetToConnectionPage();
+        QCOMPARE(app->download_state(), UpdateState::Idle);
+        QCOMPARE(app->download_progress(), 0.0f);
+        QVERIFY(link->lens().firmwareImages().isEmpty());
+    }
+
+    // The basic-information read fails, or leaves too little to name the lens: the read error is
+    // shown while the link is still connecting, and its OK leaves safe mode with the port closed.
+    // Nothing is fetched and nothing is sent.
+    void basicInformationThatCannotBeUsed_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << Fault::of(Fault::Kind::Refuse, 0x81) << "Home_LensSettingLoadError";
+        QTest::newRow("camera connection status")
+            << Fault::of(Fault::Kind::Refuse, 0x83) << "Connect_CameraConnectionStatusError";
+        QTest::newRow("unanswered") << Fault::of(Fault::Kind::Silent) << "Home_LensSettingLoadError";
+        Fault shortPayload = Fault::of(Fault::Kind::ShortData);
+        shortPayload.length = 5 + 23; // the status header and 23 bytes: the name field ends at 24
+        QTest::newRow("23 bytes") << shortPayload << "Home_LensSettingLoadError";
+    }
+    void basicInformationThatCannotBeUsed()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        Fault ordinary;
+        ordinary.kind = Fault::Kind::Late;
+        link->lens().addFault(ordinary); // the connect reply: status 3
+        link->lens().addFault(fault);
+        connectLens(BasicInfoBlockBuilder().modelName("ABCDEFGH").build());
+
+        QVERIFY(waitForMessage(message));
+        QVERIFY(app->is_safemode());
+        QCOMPARE(app->connect_state(), ConnectState::CONNECTING);
+        QVERIFY(LensLink::usbSerialInterface().isOpen());
+        app->message()->answerOk();
+        expectResetToConnectionPage();
+        for (const QString &path : server.requestedPaths())
+            QVERIFY2(!path.startsWith("/varnelo/lens/"), qPrintable(path));
+        QCOMPARE(link->lens().receivedFrames().size(), 2); // the connect command and the read
+    }
+
+    // The firmware file's server is gone by the time the user agrees: the download gets no
+    // response at all. The end of the update closed the port; the OK leaves the connected state.
+    void firmwareDownloadWithoutAResponse()
+    {
+        server.serve("/varnelo/lens/VL50SE.xml", Status::Ok, infoFile("VL50_200.bin"));
+        connectLens(BasicInfoBlockBuilder().modelName("VL50").build());
+        QVERIFY(waitForMessage("Common_UpdateConfirm"));
+        qputenv("VARNELO_CONTENT_SERVER", server.closedAddress().toUtf8());
+        app->message()->answerOk();
+
+        QVERIFY(waitForMessage("Firmware_DownLoadError"));
+        QCOMPARE(app->download_state(), UpdateState::NetworkError);
+        QVERIFY(app->show_menu());
+        QCOMPARE(app->connect_state(), ConnectState::CONNECT_COMPLETE);
+        QCOMPARE(app->selected_menu(), MenuId::FIRMWARE_INFO);
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
         app->message()->answerOk();
         expectResetToConnectionPage();
         QCOMPARE(app->download_state(), UpdateState::Idle);

@@ -16,6 +16,8 @@
 
 using ConnectStates::ConnectState;
 using Fault = LensSimulator::Fault;
+using MenuIds::MenuId;
+Q_DECLARE_METATYPE(Fault::Kind)
 
 namespace {
 
@@ -314,6 +316,59 @@ private slots:
         app->message()->answerYes();
         QVERIFY(waitForMessage("Home_SettingReturnError"));
         QCOMPARE(lens().settingsImage(), imageA());
+    }
+
+    // A read of the reload that follows an import or a return to defaults fails: its message comes
+    // with the port still open, and only the OK, which leaves the connected state, closes it.
+    void reloadWhoseReadFails_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<int>("failingRead"); // 0 the basic information, 1 and 2 the settings blocks
+        QTest::addColumn<Fault::Kind>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("import, basic information refused")
+            << true << 0 << Fault::Kind::Refuse << 0x81 << "Home_LensSettingLoadError";
+        QTest::newRow("import, block 1: camera connection status")
+            << true << 2 << Fault::Kind::Refuse << 0x83 << "Connect_CameraConnectionStatusError";
+        QTest::newRow("defaults, basic information unanswered")
+            << false << 0 << Fault::Kind::Silent << 0 << "Home_LensSettingLoadError";
+        QTest::newRow("defaults, block 0 refused")
+            << false << 1 << Fault::Kind::Refuse << 0x81 << "Home_LensSettingLoadError";
+    }
+    void reloadWhoseReadFails()
+    {
+        QFETCH(bool, import);
+        QFETCH(int, failingRead);
+        QFETCH(Fault::Kind, kind);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        connectTo(basicInfo(), imageB());
+        if (import) {
+            writeFile(folder.filePath("in.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA()));
+            QVERIFY(importFile(folder.filePath("in.vdat")));
+            QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputEnd"));
+        } else {
+            app->confirmReturnToDefault();
+            QVERIFY(QTest::qWaitFor([&] { return app->message()->show_message(); }, 2000));
+            app->message()->answerYes();
+            QVERIFY(waitForMessage("Home_SettingReturnEnd"));
+        }
+        Fault ordinary;
+        ordinary.kind = Fault::Kind::Late;
+        for (int read = 0; read < failingRead; ++read)
+            lens().addFault(ordinary);
+        lens().addFault(Fault::of(kind, quint8(status)));
+        app->message()->answerOk(); // the reload starts
+
+        QVERIFY(waitForMessage(message));
+        QCOMPARE(framesOf(0xF4).size(), failingRead + 1);
+        QVERIFY(LensLink::usbSerialInterface().isOpen());
+        QCOMPARE(app->connect_state(), ConnectState::CONNECT_COMPLETE);
+        app->message()->answerOk();
+        QVERIFY(QTest::qWaitFor([&] { return app->connect_state() == ConnectState::NOT_CONNECT; }, 2000));
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
+        QCOMPARE(app->selected_menu(), MenuId::CONNECT);
     }
 
     void returnToDefaultsWithoutALens()

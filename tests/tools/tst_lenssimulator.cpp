@@ -128,6 +128,7 @@ private slots:
     void disappearAndReappear();
     void noDescriptorLeaks();
     void firmwareTransfer();
+    void recordsTheRateOfWhatArrives();
     void loaderAnswers_data();
     void loaderAnswers();
     void systemUpdateRestartsTheLens();
@@ -400,6 +401,20 @@ void TestLensSimulator::firmwareTransfer()
     QVERIFY(images[0].finished);
     // Frames again after the second EOT.
     QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+}
+
+// The rate the application set on its side of the pty when each frame and block arrived.
+void TestLensSimulator::recordsTheRateOfWhatArrives()
+{
+    QVERIFY(client->port.setBaudRate(19200));
+    QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+    QCOMPARE(client->exchange(hex("0F0600000300FD00004E57F0"), 1), hex("43"));
+    QVERIFY(client->port.setBaudRate(3000000));
+    QCOMPARE(client->exchange(block(1, QByteArray(1024, '\0')), 1), hex("06"));
+    QVERIFY(client->port.setBaudRate(115200));
+    QCOMPARE(client->exchange(block(2, pattern(1024, 1)), 1), hex("06"));
+    QCOMPARE(lens->receivedFrameRates(), (QList<qint32>{19200, 19200}));
+    QCOMPARE(lens->firmwareImages().value(0).blockRates, (QList<qint32>{3000000, 115200}));
 }
 
 void TestLensSimulator::loaderAnswers_data()

@@ -55,6 +55,8 @@ void LensSession::close()
 void LensSession::receive(const QByteArray &bytes)
 {
     m_input.append(bytes);
+    // What arrives now arrived at the rate the device is set to now.
+    m_inputRate = m_pty->baudRate();
     for (;;) {
         if (m_loaderActive) {
             const auto unit = m_loader.take(m_input);
@@ -72,7 +74,7 @@ void LensSession::receive(const QByteArray &bytes)
 
 void LensSession::handleFrame(const QByteArray &wire)
 {
-    m_state.recordFrame(wire);
+    m_state.recordFrame(wire, m_inputRate);
     emit frameReceived(wire);
     const auto command = LensFrame::decode(wire);
     if (!command)
@@ -125,6 +127,7 @@ void LensSession::handleLoaderUnit(const FirmwareLoader::Unit &unit)
         m_state.changeLastImage([&](Image &image) {
             (image.blockNumbers.isEmpty() ? image.zeroBlock : image.data).append(unit.data);
             image.blockNumbers.append(unit.number);
+            image.blockRates.append(m_inputRate);
         });
         m_pty->write(m_state.takeBlockAnswer());
         break;

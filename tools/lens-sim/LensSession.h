@@ -44,6 +44,7 @@ private:
     QTimer *m_comeback;
     QList<QTimer *> m_pendingWrites;
     QByteArray m_input;
+    qint32 m_inputRate = 0; // the device's rate when the last input arrived
     QString m_lastPath;
     bool m_loaderActive = false;
     bool m_awaitingRepeatedUpdate = false;

@@ -98,6 +98,11 @@ QList<QByteArray> LensSimulator::receivedFrames() const
     return d->state.frames();
 }
 
+QList<qint32> LensSimulator::receivedFrameRates() const
+{
+    return d->state.frameRates();
+}
+
 void LensSimulator::clearReceivedFrames()
 {
     d->state.clearFrames();

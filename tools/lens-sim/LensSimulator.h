@@ -59,6 +59,7 @@ public:
         QByteArray zeroBlock;        // the data of the image's first block
         QByteArray data;             // the data of every later block, joined in order
         QList<quint8> blockNumbers;  // the number of every block, the first block's included
+        QList<qint32> blockRates;    // the rate the device was set to when each of them arrived
         int badBlocks = 0;           // blocks with a wrong complement or CRC (answered NAK, not kept)
         bool finished = false;       // the second EOT arrived
     };
@@ -88,6 +89,8 @@ public:
 
     // Every complete frame received, as its bytes on the wire, in order.
     QList<QByteArray> receivedFrames() const;
+    // The rate the device was set to (by its user, the application) when each of them arrived.
+    QList<qint32> receivedFrameRates() const;
     void clearReceivedFrames();
     // Waits until at least `count` frames have been received; false on time-out.
     bool waitForFrames(int count, int timeoutMs) const;

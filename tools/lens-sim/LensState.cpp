@@ -54,10 +54,11 @@ std::optional<LensState::Fault> LensState::takeFault()
     return m_standingFault;
 }
 
-void LensState::recordFrame(const QByteArray &frame)
+void LensState::recordFrame(const QByteArray &frame, qint32 baudRate)
 {
     QMutexLocker lock(&m_mutex);
     m_frames.append(frame);
+    m_frameRates.append(baudRate);
     m_changed.wakeAll();
 }
 
@@ -67,10 +68,17 @@ QList<QByteArray> LensState::frames() const
     return m_frames;
 }
 
+QList<qint32> LensState::frameRates() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_frameRates;
+}
+
 void LensState::clearFrames()
 {
     QMutexLocker lock(&m_mutex);
     m_frames.clear();
+    m_frameRates.clear();
 }
 
 bool LensState::waitForFrames(int count, int timeoutMs) const

@@ -35,8 +35,9 @@ public:
     // The fault for the next reply: the first queued one, else the standing one, else none.
     std::optional<Fault> takeFault();
 
-    void recordFrame(const QByteArray &frame);
+    void recordFrame(const QByteArray &frame, qint32 baudRate);
     QList<QByteArray> frames() const;
+    QList<qint32> frameRates() const;
     void clearFrames();
     bool waitForFrames(int count, int timeoutMs) const;
 
@@ -79,6 +80,7 @@ private:
     QQueue<Fault> m_faults;
     std::optional<Fault> m_standingFault;
     QList<QByteArray> m_frames;
+    QList<qint32> m_frameRates; // the device's rate when each frame arrived
     QString m_devicePath;
     QByteArray m_loaderGreeting = QByteArray(1, FirmwareLoader::crcRequest);
     QQueue<QByteArray> m_blockAnswers;

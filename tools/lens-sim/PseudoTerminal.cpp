@@ -1,5 +1,7 @@
 #include "PseudoTerminal.h"
 
+#include "TerminalSpeed.h"
+
 #include <QFile>
 #include <QList>
 #include <QSocketNotifier>
@@ -117,6 +119,11 @@ void PseudoTerminal::close()
 QString PseudoTerminal::slavePath() const
 {
     return m_slavePath;
+}
+
+qint32 PseudoTerminal::baudRate() const
+{
+    return m_slave < 0 ? 0 : TerminalSpeed::of(m_slave);
 }
 
 void PseudoTerminal::write(const QByteArray &bytes)

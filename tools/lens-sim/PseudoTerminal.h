@@ -21,6 +21,8 @@ public:
     bool open(const QString &avoidPath);
     void close();
     QString slavePath() const;
+    // The rate the device is set to (a pty keeps what its user sets on it), 0 when unknown.
+    qint32 baudRate() const;
     // Queues the bytes; what the pty does not take at once is written when it can.
     void write(const QByteArray &bytes);
 
