@@ -14,6 +14,10 @@ namespace {
 
 // How long one write may take to go out before it counts as refused.
 constexpr int WRITE_TIMEOUT_MS = 5000;
+// How long a firmware block's answer is waited for before the event loop takes over.
+constexpr int BRIEF_ANSWER_WAIT_MS = 1;
+// How long answers are read that way before the link thread serves its other calls again.
+constexpr int BRIEF_ANSWERS_LIMIT_MS = 20;
 
 } // namespace
 
@@ -299,7 +303,50 @@ UsbSerialInterface::Exchange UsbSerialInterface::sendAndWait(const CommDataForma
 UsbSerialInterface::Exchange UsbSerialInterface::sendBlockAndWait(const QByteArray &data,
                                                                   Completion completion, int timeoutMs)
 {
-    return armThenSend(std::move(completion), timeoutMs, [&] { return sendBlock(data); });
+    return onLinkThread([&] {
+        Exchange exchange = armThenSend(std::move(completion), timeoutMs, [&] { return sendBlock(data); });
+        if (exchange.result == SEND_OK)
+            awaitAnswersBriefly();
+        return exchange;
+    });
+}
+
+void UsbSerialInterface::awaitAnswersBriefly()
+{
+    // A loader that answers within a moment is read here, without a round through the event
+    // loop: its answer's completion sends the next block, whose own call returns at once (the
+    // loop below goes on waiting for that block's answer), so the chain never nests. A slower
+    // answer, a removal, the end of the chain or a while spent here (calls from other threads
+    // wait meanwhile) ends the loop; the event loop and the reply timer take over as for any
+    // answer.
+    if (awaitingBriefly)
+        return;
+    awaitingBriefly = true;
+    const QDeadlineTimer enough(BRIEF_ANSWERS_LIMIT_MS);
+    while (firmwareMode && onReceive && serialPort && serialPort->isOpen() && !enough.hasExpired()
+           && readBriefly())
+        onReceivedControlBytes();
+    awaitingBriefly = false;
+}
+
+bool UsbSerialInterface::readBriefly()
+{
+#ifdef Q_OS_UNIX
+    // Straight from the descriptor, as the block went out: the port's own buffer is empty
+    // between deliveries, since every delivery is read out whole.
+    const int descriptor = int(serialPort->handle());
+    pollfd readable{descriptor, POLLIN, 0};
+    if (::poll(&readable, 1, BRIEF_ANSWER_WAIT_MS) <= 0 || !(readable.revents & POLLIN))
+        return false; // nothing yet, or a hang-up: the event loop's delivery deals with it
+    char bytes[64];
+    const ssize_t count = ::read(descriptor, bytes, sizeof bytes);
+    if (count <= 0)
+        return false;
+    receiveBuffer.append(QByteArray(bytes, qsizetype(count)));
+    return true;
+#else
+    return false;
+#endif
 }
 
 UsbSerialInterface::Exchange UsbSerialInterface::sendRawAndWait(const QByteArray &bytes,

@@ -104,6 +104,10 @@ private:
     Exchange armThenSend(Completion completion, int timeoutMs, const std::function<int()> &write);
     Completion takePending();
     void onTimeout();
+    // Waits a moment for the answer to the block just sent, and for the answers after it.
+    void awaitAnswersBriefly();
+    // Reads what came within a moment into the receive buffer; false when nothing came.
+    bool readBriefly();
     void onReadyRead();
     void onReceivedFrameBytes();
     void onReceivedControlBytes();
@@ -121,6 +125,7 @@ private:
     quint8 lastBlockNumber = 0;
     bool firmwareMode = false;
     int currentWaitType = WAIT_ANY;
+    bool awaitingBriefly = false;
 };
 
 template<typename F>
