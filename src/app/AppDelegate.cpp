@@ -11,6 +11,8 @@
 #include "WindowFrame.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QShortcut>
@@ -36,6 +38,10 @@ AppDelegate::~AppDelegate()
 void AppDelegate::applicationDidFinishLaunching()
 {
     createWindow();
+    // The icon's picture takes a while to load; the window shows first.
+    connect(mainWindow.get(), &QQuickWindow::frameSwapped, this, [] {
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/lensutility.svg")));
+    }, Qt::SingleShotConnection);
     mainWindow->show();
     mainWindow->requestActivate();
 }

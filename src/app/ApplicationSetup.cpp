@@ -4,7 +4,6 @@
 #include "ViewModules.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 void ApplicationSetup::prepare()
 {
@@ -12,6 +11,5 @@ void ApplicationSetup::prepare()
     QGuiApplication::setApplicationName(QStringLiteral(LENS_APPLICATION_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(LENS_APPLICATION_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LENS_DESKTOP_FILE));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/lensutility.svg")));
     SceneEffects::chooseRenderer();
 }
