@@ -4,7 +4,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -41,6 +43,8 @@ FakeLogind::~FakeLogind()
 
 bool FakeLogind::start()
 {
+    // The bus goes with the test, also when the test dies.
+    daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000))
