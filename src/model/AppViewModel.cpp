@@ -7,6 +7,7 @@
 #include "LensLink.h"
 #include "LensSettingViewModel.h"
 #include "LocalizedText.h"
+#include "ModelChanges.h"
 #include "MessageViewModel.h"
 #include "ProductInfoFileModel.h"
 #include "SettingsFile.h"
@@ -17,8 +18,6 @@
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QThreadPool>
-#include <QMetaMethod>
-#include <QMetaProperty>
 #include <QSettings>
 #include <QTimer>
 
@@ -70,10 +69,9 @@ AppViewModel::AppViewModel(QObject *parent)
     appName = QCoreApplication::applicationName();
     appVersion = QCoreApplication::applicationVersion();
 
-    forwardChanges(this);
-    forwardChanges(lensSetting);
-    forwardChanges(messages);
-    forwardChanges(popup_);
+    // Any change of this model or of the models it forwards announces objectWillChange.
+    for (QObject *model : std::initializer_list<QObject *>{this, lensSetting, messages, popup_})
+        ModelChanges::follow(model, this, [this] { emit objectWillChange(); });
 
     utilityFile->setOnComplete([this](bool success) { onUtilityInfoLoaded(success); });
     utilityFile->requestInfo(ContentServer::utilityInfoAddress());
@@ -98,17 +96,6 @@ AppViewModel &AppViewModel::shared()
 {
     static AppViewModel *instance = new AppViewModel(QCoreApplication::instance());
     return *instance;
-}
-
-void AppViewModel::forwardChanges(QObject *model)
-{
-    const QMetaMethod forward = QMetaMethod::fromSignal(&AppViewModel::objectWillChange);
-    const QMetaObject *meta = model->metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.hasNotifySignal())
-            connect(model, property.notifySignal(), this, forward);
-    }
 }
 
 // ---- published state ------------------------------------------------------------------------

@@ -165,8 +165,6 @@ signals:
     void objectWillChange();
 
 private:
-    // Every change notification of `model`'s own properties also announces objectWillChange.
-    void forwardChanges(QObject *model);
     void onConnectStateAssigned();
     void onUtilityInfoLoaded(bool success);
     void onConnectReply(bool ok, const QByteArray &data);

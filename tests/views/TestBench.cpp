@@ -96,11 +96,6 @@ void TestBench::addFault(const QString &kind, int delayMs)
     link->lens().addFault(fault);
 }
 
-void TestBench::clearFaults()
-{
-    link->lens().clearFaults();
-}
-
 QStringList TestBench::receivedFrames() const
 {
     QStringList frames;
@@ -327,13 +322,6 @@ QString TestBench::fileHex(const QString &path) const
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : QString();
-}
-
-void TestBench::writeFileHex(const QString &path, const QString &hex)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromHex(hex.toLatin1())) < 0)
-        qWarning("cannot write %s", qPrintable(path));
 }
 
 QString TestBench::settingsImageHex() const

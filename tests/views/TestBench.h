@@ -35,7 +35,6 @@ public:
     Q_INVOKABLE void setConnectStatus(int status);
     // The next reply is not sent ("silent"), or sent `delayMs` late ("late").
     Q_INVOKABLE void addFault(const QString &kind, int delayMs = 0);
-    Q_INVOKABLE void clearFaults();
     // Every frame the lens received since the last clear, as hex bytes ("0F 01 00 ...").
     Q_INVOKABLE QStringList receivedFrames() const;
     Q_INVOKABLE void clearReceivedFrames();
@@ -57,7 +56,6 @@ public:
 
     // Answers `path` on the content server.
     Q_INVOKABLE void serve(const QString &path, const QString &body);
-    Q_INVOKABLE void clearAddresses();
 
     Q_INVOKABLE QVariant setting(const QString &key) const;
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
@@ -98,7 +96,6 @@ public:
     // A path of `name` in a temporary folder of the tests.
     Q_INVOKABLE QString temporaryPath(const QString &name) const;
     Q_INVOKABLE QString fileHex(const QString &path) const;
-    Q_INVOKABLE void writeFileHex(const QString &path, const QString &hex);
     // The lens's settings image as hex.
     Q_INVOKABLE QString settingsImageHex() const;
 
@@ -106,6 +103,8 @@ signals:
     void openedAddressesChanged();
 
 private:
+    void clearAddresses();
+
     std::unique_ptr<TestContentServer> server;
     std::unique_ptr<SimulatedLink> link;
     QStringList opened;
