@@ -227,7 +227,7 @@ void AppViewModel::connectLens(bool customize)
     connectBody = false;
     setSafemode(false);
     DiagnosticLog::print(QStringLiteral("connectLens"));
-    if (!LensClient::connect([this] { onLensRemoved(); })) {
+    if (!openLensPort()) {
         showConnectError();
         return;
     }
@@ -236,7 +236,7 @@ void AppViewModel::connectLens(bool customize)
     LensClient::request(frame, onGuiThread([this](bool ok, const QByteArray &data) { onConnectReply(ok, data); }));
 }
 
-bool AppViewModel::reopenLensPort()
+bool AppViewModel::openLensPort()
 {
     return LensClient::connect([this] { onLensRemoved(); });
 }
@@ -583,7 +583,7 @@ void AppViewModel::onLensRemovedOnGuiThread()
     }
     // A body may hand the lens's device back at once; give it a moment without freezing the window.
     QTimer::singleShot(BODY_REOPEN_DELAY_MS, this, [this] {
-        if (!LensClient::connect([this] { onLensRemoved(); })) {
+        if (!openLensPort()) {
             startAutoConnectTimer();
             return;
         }
@@ -624,7 +624,7 @@ void AppViewModel::autoConnectTimer()
         auto_connect_timer->stop();
         return;
     }
-    if (LensClient::connect([this] { onLensRemoved(); })) {
+    if (openLensPort()) {
         DiagnosticLog::print(QStringLiteral("connectLens"));
         auto_connect_timer->stop();
         DiagnosticLog::print(QStringLiteral("connected!! stop timer."));

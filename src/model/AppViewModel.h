@@ -109,9 +109,9 @@ public:
 
     // Starts a connection: true for the two customizing procedures, false for the firmware update.
     Q_INVOKABLE void connectLens(bool customize);
-    // Opens the connected lens's port again after the end of a firmware update closed it, with
-    // the removal handling of a connection; false when no accepted port opens.
-    bool reopenLensPort();
+    // Opens the first accepted port with this model's removal handling (connecting, reconnecting,
+    // and after the end of a firmware update closed the port); false when none opens.
+    bool openLensPort();
 
     // BasicInfoOwner and LensSettingOwner
     void setFooterMessage(const QString &text) override;

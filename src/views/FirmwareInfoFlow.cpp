@@ -167,7 +167,7 @@ void FirmwareInfoFlow::resetAfterDownloadError()
     // whose port no longer opens is let go.
     if (vm.connect_state() == ConnectState::NOT_CONNECT) {
         vm.setSelected_menu(MenuId::CONNECT);
-    } else if (!vm.reopenLensPort()) {
+    } else if (!vm.openLensPort()) {
         vm.setConnect_state(ConnectState::NOT_CONNECT);
         vm.setSelected_menu(MenuId::CONNECT);
     }
