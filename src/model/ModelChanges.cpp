@@ -1,5 +1,7 @@
 #include "ModelChanges.h"
 
+#include "AppViewModel.h"
+
 #include <QMetaMethod>
 #include <QMetaProperty>
 
@@ -36,6 +38,14 @@ void ModelChanges::follow(QObject *model, QObject *context, const std::function<
         if (property.hasNotifySignal())
             QObject::connect(model, property.notifySignal(), relay, changed);
     }
+}
+
+void ModelChanges::followApplication(const AppViewModel &app, QObject *context, const std::function<void()> &refresh)
+{
+    QObject::connect(&app, &AppViewModel::objectWillChange, context, refresh);
+    follow(app.basic_info(), context, refresh);
+    QObject::connect(app.basic_info(), &BasicInfoViewModel::supportChanged, context, refresh);
+    follow(app.button_item(), context, refresh);
 }
 
 #include "ModelChanges.moc"

@@ -1,5 +1,7 @@
 #include "SideMenuRows.h"
 
+#include "SettingItems.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -8,12 +10,9 @@ using MenuIds::MenuId;
 
 namespace {
 
-// Setting items: custom button, custom switch, then the four focus-ring items.
-constexpr int ITEM_CUSTOM_BUTTON = 0;
-constexpr int ITEM_CUSTOM_SWITCH = 1;
-constexpr int RING_ITEMS[] = {2, 3, 4, 5};
 // The order in which the setting items are asked whether anything can be set.
-constexpr int SETTABLE_ITEMS[] = {1, 0, 2, 3, 4, 5};
+constexpr int SETTABLE_ITEMS[] = {SettingItems::CUSTOM_SWITCH, SettingItems::CUSTOM_BUTTON, SettingItems::RING_OTHER,
+                                  SettingItems::RING_DIRECTION, SettingItems::RING_RESPONSE, SettingItems::RING_ANGLE};
 
 } // namespace
 
@@ -66,11 +65,11 @@ void SideMenuRows::updateRows()
         if (settable)
             above.append(int(MenuId::HOME));
         // The switch page also covers the custom button.
-        if (info.isLensSettingSupported(ITEM_CUSTOM_SWITCH))
+        if (info.isLensSettingSupported(SettingItems::CUSTOM_SWITCH))
             above.append(int(MenuId::CSW_CBT_SETTING));
-        else if (info.isLensSettingSupported(ITEM_CUSTOM_BUTTON))
+        else if (info.isLensSettingSupported(SettingItems::CUSTOM_BUTTON))
             above.append(int(MenuId::CBT_SETTING));
-        if (std::any_of(std::begin(RING_ITEMS), std::end(RING_ITEMS),
+        if (std::any_of(std::begin(SettingItems::RING_ITEMS), std::end(SettingItems::RING_ITEMS),
                         [&](int item) { return info.isLensSettingSupported(item); }))
             above.append(int(MenuId::RING_SETTING));
         if (info.isAFCustomizeVisible())

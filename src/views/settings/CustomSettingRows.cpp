@@ -2,13 +2,12 @@
 
 #include "AppViewModel.h"
 #include "LocalizedText.h"
+#include "SettingItems.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ITEM_CUSTOM_BUTTON = 0;
-constexpr int ITEM_CUSTOM_SWITCH = 1;
 constexpr int MAX_SWITCH_POSITIONS = 3;
 
 } // namespace
@@ -23,17 +22,17 @@ CustomSettingRows::CustomSettingRows(QObject *parent)
 
 bool CustomSettingRows::explanation() const
 {
-    return vm.basic_info()->isLensSettingSupported(ITEM_CUSTOM_SWITCH);
+    return vm.basic_info()->isLensSettingSupported(SettingItems::CUSTOM_SWITCH);
 }
 
 QList<int> CustomSettingRows::positions() const
 {
     const BasicInfoViewModel &info = *vm.basic_info();
     QList<int> rows;
-    if (info.isLensSettingSupported(ITEM_CUSTOM_SWITCH)) {
+    if (info.isLensSettingSupported(SettingItems::CUSTOM_SWITCH)) {
         for (int position = 1; position <= std::min(info.customSwitchStateCount(), MAX_SWITCH_POSITIONS); ++position)
             rows.append(position);
-    } else if (info.isLensSettingSupported(ITEM_CUSTOM_BUTTON)) {
+    } else if (info.isLensSettingSupported(SettingItems::CUSTOM_BUTTON)) {
         rows.append(0);
     }
     return rows;

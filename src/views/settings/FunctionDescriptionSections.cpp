@@ -1,7 +1,7 @@
 #include "FunctionDescriptionSections.h"
 
 #include "AdjustFunc.h"
-#include "AppChanges.h"
+#include "ModelChanges.h"
 #include "AppViewModel.h"
 #include "ButtonFunc.h"
 #include "RingFunc.h"
@@ -21,8 +21,6 @@ constexpr ButtonFunc CUSTOM_ORDER[] = {
     ButtonFunc::NONE,
 };
 constexpr RingFunc RING_ORDER[] = {RingFunc::RING_DIRECTION, RingFunc::RING_RESPONSE};
-constexpr int RING_ITEMS[] = {SettingItems::RING_OTHER, SettingItems::RING_DIRECTION,
-                              SettingItems::RING_RESPONSE, SettingItems::RING_ANGLE};
 
 } // namespace
 
@@ -30,7 +28,7 @@ FunctionDescriptionSections::FunctionDescriptionSections(QObject *parent)
     : QObject(parent)
     , app(AppViewModel::shared())
 {
-    followAppChanges(app, this, [this] { refresh(); });
+    ModelChanges::followApplication(app, this, [this] { refresh(); });
     refresh();
 }
 
@@ -40,7 +38,7 @@ void FunctionDescriptionSections::refresh()
     Sections now;
     now.customShown = info.isLensSettingSupported(SettingItems::CUSTOM_SWITCH)
                       || info.isLensSettingSupported(SettingItems::CUSTOM_BUTTON);
-    now.ringShown = std::any_of(std::begin(RING_ITEMS), std::end(RING_ITEMS),
+    now.ringShown = std::any_of(std::begin(SettingItems::RING_ITEMS), std::end(SettingItems::RING_ITEMS),
                                 [&](int item) { return info.isLensSettingSupported(item); });
     now.adjustShown = info.isAFCustomizeVisible();
     for (ButtonFunc code : CUSTOM_ORDER)

@@ -1,6 +1,6 @@
 #include "PintoEdit.h"
 
-#include "AppChanges.h"
+#include "ModelChanges.h"
 #include "AppViewModel.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ PintoEdit::PintoEdit(QObject *parent)
     : QObject(parent)
     , app(AppViewModel::shared())
 {
-    followAppChanges(app, this, [this] { refresh(); });
+    ModelChanges::followApplication(app, this, [this] { refresh(); });
     refresh();
 }
 

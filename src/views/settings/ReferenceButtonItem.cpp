@@ -7,11 +7,7 @@ ReferenceButtonItem::ReferenceButtonItem(QObject *parent)
     : QObject(parent)
     , vm(AppViewModel::shared())
 {
-    const auto update = [this] { refresh(); };
-    ModelChanges::follow(vm.lens_setting(), this, update);
-    ModelChanges::follow(vm.basic_info(), this, update);
-    ModelChanges::follow(vm.button_item(), this, update);
-    connect(vm.basic_info(), &BasicInfoViewModel::supportChanged, this, update);
+    ModelChanges::followApplication(vm, this, [this] { refresh(); });
     refresh();
 }
 

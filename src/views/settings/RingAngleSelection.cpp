@@ -1,6 +1,6 @@
 #include "RingAngleSelection.h"
 
-#include "AppChanges.h"
+#include "ModelChanges.h"
 #include "AppViewModel.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ RingAngleSelection::RingAngleSelection(QObject *parent)
     : QObject(parent)
     , app(AppViewModel::shared())
 {
-    followAppChanges(app, this, [this] { refresh(); });
+    ModelChanges::followApplication(app, this, [this] { refresh(); });
     refresh();
 }
 

@@ -1,6 +1,6 @@
 #include "SettingPageRows.h"
 
-#include "AppChanges.h"
+#include "ModelChanges.h"
 #include "AppViewModel.h"
 #include "SettingItems.h"
 
@@ -8,7 +8,7 @@ SettingPageRows::SettingPageRows(QObject *parent)
     : QObject(parent)
     , app(AppViewModel::shared())
 {
-    followAppChanges(app, this, [this] { refresh(); });
+    ModelChanges::followApplication(app, this, [this] { refresh(); });
     refresh();
 }
 

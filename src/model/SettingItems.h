@@ -12,4 +12,7 @@ constexpr int RING_RESPONSE = 4;
 constexpr int RING_ANGLE = 5;
 constexpr int AF_FINE_ADJUSTMENT = 6;
 
+// The focus-ring items: any of them makes a lens's focus ring settable.
+constexpr int RING_ITEMS[] = {RING_OTHER, RING_DIRECTION, RING_RESPONSE, RING_ANGLE};
+
 } // namespace SettingItems
