@@ -210,11 +210,14 @@ bool BasicInfoViewModel::isLensSettingSupported(int item) const
     return lensSettingSupport[0] & SETTING_ITEM_BITS[item];
 }
 
+bool BasicInfoViewModel::hasSettableItem() const
+{
+    return (lensSettingSupport[0] & ANY_SETTABLE_ITEM) || isAFCustomizeVisible();
+}
+
 MenuIds::MenuId BasicInfoViewModel::initialMenu() const
 {
-    if ((lensSettingSupport[0] & ANY_SETTABLE_ITEM) || isAFCustomizeVisible())
-        return MenuIds::MenuId::HOME;
-    return MenuIds::MenuId::FIRMWARE_INFO;
+    return hasSettableItem() ? MenuIds::MenuId::HOME : MenuIds::MenuId::FIRMWARE_INFO;
 }
 
 void BasicInfoViewModel::requestLensInfo()

@@ -88,6 +88,8 @@ public:
     // Items 0 to 6: custom button, custom switch, a focus-ring item, ring direction, ring
     // response, ring angle, AF fine adjustment. False for any other.
     Q_INVOKABLE bool isLensSettingSupported(int item) const;
+    // The lens has anything to set: a setting item 0 to 5, or a visible AF fine adjustment.
+    bool hasSettableItem() const;
     // The first page after connecting: home when the lens has anything to set.
     MenuIds::MenuId initialMenu() const;
 

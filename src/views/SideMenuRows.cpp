@@ -8,14 +8,6 @@
 using ConnectStates::ConnectState;
 using MenuIds::MenuId;
 
-namespace {
-
-// The order in which the setting items are asked whether anything can be set.
-constexpr int SETTABLE_ITEMS[] = {SettingItems::CUSTOM_SWITCH, SettingItems::CUSTOM_BUTTON, SettingItems::RING_OTHER,
-                                  SettingItems::RING_DIRECTION, SettingItems::RING_RESPONSE, SettingItems::RING_ANGLE};
-
-} // namespace
-
 SideMenuRows::SideMenuRows(QObject *parent)
     : QObject(parent)
     , upper(new MenuRowModel(this))
@@ -47,10 +39,7 @@ bool SideMenuRows::isSettingMenuVisible() const
 {
     if (!app)
         return false;
-    const BasicInfoViewModel &info = *app->basic_info();
-    return std::any_of(std::begin(SETTABLE_ITEMS), std::end(SETTABLE_ITEMS),
-                       [&](int item) { return info.isLensSettingSupported(item); })
-           || info.isAFCustomizeVisible();
+    return app->basic_info()->hasSettableItem();
 }
 
 void SideMenuRows::updateRows()
