@@ -70,23 +70,9 @@ RowLayout {
         }
     }
 
-    Icon {
-        objectName: "helpIcon"
-        Layout.preferredWidth: 40
-        Layout.preferredHeight: 40
-        visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
-        image: "icon_help"
-        Accessible.name: qsTrId("Accessible_Help")
-        onClicked: FunctionHelp.showTooltip(FunctionTypes.CUSTOM, root.function_id, name.text)
-    }
-
-    Icon {
-        objectName: "webIcon"
-        Layout.preferredWidth: 40
-        Layout.preferredHeight: 40
-        visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
-        image: "icon_web"
-        Accessible.name: qsTrId("Accessible_WebHelp")
-        onClicked: WebLink.open(FunctionHelp.helpAddress(root.function_id))
+    ButtonFunctionHelpIcons {
+        function_id: root.function_id
+        title: name.text
+        side: 40
     }
 }

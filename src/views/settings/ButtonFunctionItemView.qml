@@ -47,24 +47,10 @@ Item {
             elide: Text.ElideRight
         }
 
-        Icon {
-            objectName: "helpIcon"
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
-            visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
-            image: "icon_help"
-            Accessible.name: qsTrId("Accessible_Help")
-            onClicked: FunctionHelp.showTooltip(FunctionTypes.CUSTOM, root.function_id, root.text)
-        }
-
-        Icon {
-            objectName: "webIcon"
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
-            visible: FunctionHelp.hasTooltip(FunctionTypes.CUSTOM, root.function_id)
-            image: "icon_web"
-            Accessible.name: qsTrId("Accessible_WebHelp")
-            onClicked: WebLink.open(FunctionHelp.helpAddress(root.function_id))
+        ButtonFunctionHelpIcons {
+            function_id: root.function_id
+            title: root.text
+            side: 32
         }
     }
 }
