@@ -6,6 +6,7 @@
 #include "LensClient.h"
 #include "LocalizedText.h"
 #include "MessageViewModel.h"
+#include "SettingsImageRead.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -427,7 +428,8 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
         }, Qt::QueuedConnection);
     };
     LensClient::request(frame, [onGuiThread = std::move(onGuiThread)](bool ok, const QByteArray &data) {
-        LensClient::checkResponseStatus(ok, data, onGuiThread);
+        // A reply that failed validation is no answer: its bytes say nothing of the lens.
+        LensClient::checkResponseStatus(ok, ok ? data : QByteArray(), onGuiThread);
     });
 }
 
@@ -452,16 +454,37 @@ void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyDa
 
 void LensSettingViewModel::showLensError(const QByteArray &replyData, std::function<void()> revert)
 {
-    QString key = QStringLiteral("Common_LensError");
-    if (replyData.isEmpty())
-        key = QStringLiteral("Common_LensCommunicationError");
-    else if (quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR)
-        key = QStringLiteral("Connect_CameraConnectionStatusError");
-    m_owner->message()->showMessage(key, [this, revert = std::move(revert)] {
-        m_communication = false;
-        revert();
+    if (replyData.isEmpty()) {
+        // Without an answer the lens may have taken the value: OK shows what it holds.
+        m_owner->message()->showMessage(QStringLiteral("Common_LensCommunicationError"),
+                                        [this, revert = std::move(revert)] { showWhatTheLensHolds(revert); });
+        return;
+    }
+    const QString key = quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR
+                            ? QStringLiteral("Connect_CameraConnectionStatusError")
+                            : QStringLiteral("Common_LensError");
+    m_owner->message()->showMessage(key, [this, revert = std::move(revert)] { revertWithoutWriting(revert); });
+}
+
+void LensSettingViewModel::revertWithoutWriting(const std::function<void()> &revert)
+{
+    m_communication = false;
+    revert();
+    m_owner->setLock(false);
+    m_communication = true;
+}
+
+void LensSettingViewModel::showWhatTheLensHolds(std::function<void()> revert)
+{
+    // The lock stays set until the image is in: nothing is written while it is read.
+    SettingsImageRead::start(this, [this, revert = std::move(revert)](bool ok, const QByteArray &image) {
+        if (!ok) {
+            revertWithoutWriting(revert);
+            return;
+        }
+        m_e2p = image;
+        applyE2P();
         m_owner->setLock(false);
-        m_communication = true;
     });
 }
 
