@@ -14,7 +14,6 @@
 #include "UtilityInfoFileModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -405,19 +404,12 @@ void AppViewModel::readSettingsFile()
     filePanels->chooseFileToOpen([this](const QString &path) {
         if (path.isEmpty())
             return;
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
+        const SettingsFile::Read file = SettingsFile::read(path);
+        if (file.status == SettingsFile::Read::Status::CannotOpen) {
             messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
             return;
         }
-        // Never more than one byte past a settings file, whatever the user picked.
-        const bool sized = in.size() == SettingsFile::FILE_SIZE;
-        const QByteArray file = sized ? in.read(SettingsFile::FILE_SIZE + 1) : QByteArray();
-        if (sized && file.size() < SettingsFile::FILE_SIZE) {
-            messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
-            return;
-        }
-        const auto image = SettingsFile::imageFor(file, basicInfo_->rom());
+        const auto image = SettingsFile::imageFor(file.bytes, basicInfo_->rom());
         if (!image) {
             messages->showMessage(QStringLiteral("Home_FileIllegal"), {});
             return;

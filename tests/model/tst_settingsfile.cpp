@@ -9,10 +9,19 @@
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ConnectStates::ConnectState;
 using Fault = LensSimulator::Fault;
@@ -71,6 +80,48 @@ QByteArray header(const QByteArray &name, quint8 major, quint8 minor)
     return h.leftJustified(16, '\0');
 }
 
+
+// Opens a named pipe for writing unless stopped first: a reader that waits on the pipe then
+// gets its end of file, and stop() tells that there was one.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(const QString &path)
+        : worker([this, name = QFile::encodeName(path)] {
+            std::unique_lock lock(mutex);
+            if (wake.wait_for(lock, std::chrono::seconds(2), [this] { return stopping; }))
+                return;
+            // Succeeds only while a reader has the pipe open.
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+        })
+    {
+    }
+    ~PipeRescue() { stop(); }
+
+    // Whether a reader was found waiting.
+    bool stop()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (worker.joinable())
+            worker.join();
+        return rescued;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    bool rescued = false;
+    std::thread worker;
+};
 
 } // namespace
 
@@ -205,6 +256,45 @@ private slots:
         connectTo(basicInfo(), imageB());
         QVERIFY(importFile(folder.filePath("missing.vdat")));
         QVERIFY(MessagePanel::shows(*app->message(), "Home_FileLoadError"));
+    }
+
+    // Only a regular file of the right size is read; anything else is refused at once.
+    void importOfWhatIsNoRegularSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named pipe") << "pipe" << "Home_FileIllegal";
+        QTest::newRow("device /dev/zero") << "/dev/zero" << "Home_FileIllegal";
+        QTest::newRow("device /dev/null") << "/dev/null" << "Home_FileIllegal";
+        QTest::newRow("folder") << "folder" << "Home_FileIllegal";
+        QTest::newRow("10 MB file") << "large" << "Home_FileIllegal";
+        QTest::newRow("missing file") << "missing" << "Home_FileLoadError";
+    }
+    void importOfWhatIsNoRegularSettingsFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        connectTo(basicInfo(), imageB());
+        QString path = kind.startsWith('/') ? kind : folder.filePath(kind);
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir(kind));
+        else if (kind == "large") {
+            const QByteArray good = settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA());
+            writeFile(path, good + QByteArray(10 * 1024 * 1024, '\0'));
+        }
+        // Should the import wait on the pipe, a writer comes after a while and ends the wait.
+        std::optional<PipeRescue> rescue;
+        if (kind == "pipe")
+            rescue.emplace(path);
+
+        QVERIFY(importFile(path));
+        QVERIFY(MessagePanel::shows(*app->message(), message));
+        if (rescue)
+            QVERIFY2(!rescue->stop(), "the import waited on the pipe");
+        QVERIFY(lens().receivedFrames().isEmpty());
+        QCOMPARE(lens().settingsImage(), imageB());
     }
 
     void importCancelledDoesNothing()
