@@ -351,8 +351,12 @@ void LensSettingViewModel::commitRingAngle(bool editing)
     ringAngleEdit.modifyNow = false;
     if (editing || !canWrite())
         return;
+    // The value to go back to may be one the lens stored out of range (kept from the load), which
+    // the screens showed as its nearest angle: go back to that angle.
     write(RING_ANGLE, signedByteOf(m_ring_angle), &LensSettingViewModel::onChangeRingAngle,
-          [this, before = ringAngleEdit.oldValue] { setRing_angle(before); });
+          [this, before = ringAngleEdit.oldValue] {
+              setRing_angle(m_owner->basicInfo().ringAngleRange().clamp(before));
+          });
 }
 
 void LensSettingViewModel::commitPinto(bool editing)

@@ -375,6 +375,43 @@ private slots:
         QCOMPARE(results.size(), callback ? 1 : 0);
     }
 
+    // A lens that stores an angle outside its range shows the nearest one; a click that fails
+    // goes back to the angle shown, never to the stored one.
+    void failedRingAngleClickGoesBackToTheAngleShown_data()
+    {
+        QTest::addColumn<QList<Fault>>("faults"); // the write's reply, then the reads'
+        QTest::addColumn<QString>("key");
+        const Fault silent = Fault::of(Fault::Kind::Silent);
+        QTest::newRow("refused") << QList<Fault>{Fault::of(Fault::Kind::Refuse, 0x85)} << "Common_LensError";
+        QTest::newRow("not applied, error reply, lens read again")
+            << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81)} << "Common_LensCommunicationError";
+        QTest::newRow("unanswered, lens not read again")
+            << QList<Fault>{silent, silent} << "Common_LensCommunicationError";
+    }
+    void failedRingAngleClickGoesBackToTheAngleShown()
+    {
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, key);
+        bench.reset();
+        bench = std::make_unique<ConnectedLens>(SettingsImageBuilder().ringAngle(-1).ringResponse(1).build());
+        QVERIFY(bench->connect());
+        QCOMPARE(setting().ring_angle(), 0.0);
+        QCOMPARE(app().ringAngleLabel(), QString("90"));
+        for (const Fault &fault : faults)
+            bench->lens().addFault(fault);
+
+        // The first click after the connection, as the angle selector makes it.
+        setting().setRing_angle(2);
+        setting().commitRingAngle(false);
+        QVERIFY(bench->waitForMessage(key));
+        app().message()->answerOk();
+        QVERIFY(bench->settle());
+
+        QCOMPARE(setting().ring_angle(), 0.0);
+        QCOMPARE(app().ringAngleLabel(), QString("90"));
+        QCOMPARE(bench->writes(), (Writes{{0x003, bytes({0x02})}}));
+    }
+
     void nothingIsWrittenWhileLocked_data()
     {
         QTest::addColumn<Edit>("edit");
