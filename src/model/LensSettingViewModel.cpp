@@ -425,8 +425,15 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
     m_owner->setLock(true);
     CommDataFormat frame;
     frame.makeWriteCommand(true, quint8(address >> 8), quint8(address), quint8(bytes.size()), bytes);
+    // The image stays what the lens holds: an import that fails writes it back.
+    auto taken = [this, address, bytes, onSuccess = std::move(onSuccess)] {
+        if (address + bytes.size() <= m_e2p.size())
+            m_e2p.replace(address, bytes.size(), bytes);
+        if (onSuccess)
+            onSuccess();
+    };
     auto onGuiThread = [this, callback, revert = std::move(revert),
-                        onSuccess = std::move(onSuccess)](bool success, const QByteArray &data) {
+                        onSuccess = std::move(taken)](bool success, const QByteArray &data) {
         QMetaObject::invokeMethod(this, [=, this] {
             onWriteResult(success, data, callback, revert, onSuccess);
         }, Qt::QueuedConnection);

@@ -62,6 +62,7 @@ public:
     // Needed by every load and write; a model without an owner loads and writes nothing.
     void setOwner(LensSettingOwner *owner) { m_owner = owner; }
 
+    // The image as last read, with every write that the lens took since.
     QByteArray e2p() const { return m_e2p; }
     void setE2P(const QByteArray &image) { m_e2p = image; }
     // False until the first load and while a load runs: changes are not written to the lens.
