@@ -350,6 +350,7 @@ private slots:
         for (const Fault &fault : faults)
             bench->lens().addFault(fault);
         const int page = int(app().selected_menu());
+        app().popup()->showPopup(PopupIds::PopupId::RingDirection, 0);
 
         edit(setting());
 
@@ -360,7 +361,10 @@ private slots:
         QCOMPARE(bench->reads(), 0);
 
         app().message()->answerOk();
-        // Whatever is read, nothing is written until the screens show its outcome.
+        // While the lens is read, the lock holds: a change made meanwhile is not written.
+        QCOMPARE(app().lock(), reads > 0);
+        if (reads > 0)
+            setting().setRing_function(ConnectedLens::SENTINEL - 1);
         QVERIFY(bench->settle());
 
         QCOMPARE(setting().property(property.constData()), shown);
@@ -369,6 +373,7 @@ private slots:
         if (reads == SettingsImageRead::BLOCK_COUNT && shown == edited)
             QCOMPARE(setting().e2p(), bench->lens().settingsImage());
         QCOMPARE(int(app().selected_menu()), page);
+        QVERIFY(app().popup()->show_popup());
         QVERIFY(!app().message()->show_message());
         QVERIFY(bench->writeSentinel());
         QCOMPARE(bench->writes().size(), 2);
