@@ -44,6 +44,14 @@
         <source>Home_SettingInputEnd</source>
         <translation>The settings from the file were written to the lens.</translation>
     </message>
+    <message id="Home_SettingInputUndone">
+        <source>Home_SettingInputUndone</source>
+        <translation>The settings from the file were not imported. The lens holds its settings as before.</translation>
+    </message>
+    <message id="Home_SettingInputPartial">
+        <source>Home_SettingInputPartial</source>
+        <translation>The settings from the file were not imported, and the lens's earlier settings could not be written back. The lens may hold part of the file's settings; the screens show what it holds.</translation>
+    </message>
     <message id="Home_SettingReturnQuestion">
         <source>Home_SettingReturnQuestion</source>
         <translation>Return all lens settings to their defaults?</translation>

@@ -11,12 +11,11 @@
 #include "MessageViewModel.h"
 #include "ProductInfoFileModel.h"
 #include "SettingsFile.h"
+#include "SettingsImageWrite.h"
 #include "UtilityInfoFileModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QSettings>
 #include <QTimer>
@@ -405,19 +404,12 @@ void AppViewModel::readSettingsFile()
     filePanels->chooseFileToOpen([this](const QString &path) {
         if (path.isEmpty())
             return;
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
+        const SettingsFile::Read file = SettingsFile::read(path);
+        if (file.status == SettingsFile::Read::Status::CannotOpen) {
             messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
             return;
         }
-        // Never more than one byte past a settings file, whatever the user picked.
-        const bool sized = in.size() == SettingsFile::FILE_SIZE;
-        const QByteArray file = sized ? in.read(SettingsFile::FILE_SIZE + 1) : QByteArray();
-        if (sized && file.size() < SettingsFile::FILE_SIZE) {
-            messages->showMessage(QStringLiteral("Home_FileLoadError"), {});
-            return;
-        }
-        const auto image = SettingsFile::imageFor(file, basicInfo_->rom());
+        const auto image = SettingsFile::imageFor(file.bytes, basicInfo_->rom());
         if (!image) {
             messages->showMessage(QStringLiteral("Home_FileIllegal"), {});
             return;
@@ -429,38 +421,30 @@ void AppViewModel::readSettingsFile()
 void AppViewModel::writeSettingsBlocks(const QByteArray &image)
 {
     importRunning = true;
-    // The second block goes out only once the first is known to be written.
-    settingsWriter.start([this, image] {
-        QSemaphore loadSemaphore;
-        int written = 0;
-        for (int block = 0; block < E2P_BLOCK_MAX_COUNT && written == block; ++block) {
-            CommDataFormat write;
-            write.makeWriteCommand(true, quint8(block), 0x00, 0, image.mid(block * E2P_BLOCK_SIZE, E2P_BLOCK_SIZE));
-            bool ok = false;
-            LensClient::request(write, checkingStatus([&](bool result, const QByteArray &) {
-                ok = result;
-                loadSemaphore.release();
-            }));
-            loadSemaphore.acquire();
-            if (ok)
-                ++written;
-        }
-        QMetaObject::invokeMethod(this, [this, written] { onSettingsWritten(written); }, Qt::QueuedConnection);
+    settingsWriter.start([this, image, before = lensSetting->e2p()] {
+        const SettingsImageWrite::Outcome outcome = SettingsImageWrite::importImage(image, before);
+        QMetaObject::invokeMethod(this, [this, outcome] { onSettingsWritten(outcome); }, Qt::QueuedConnection);
     });
 }
 
-void AppViewModel::onSettingsWritten(int blocksWritten)
+void AppViewModel::onSettingsWritten(SettingsImageWrite::Outcome outcome)
 {
+    using Outcome = SettingsImageWrite::Outcome;
     importRunning = false;
-    if (blocksWritten == E2P_BLOCK_MAX_COUNT) {
+    switch (outcome) {
+    case Outcome::Written:
         messages->showMessage(QStringLiteral("Home_SettingInputEnd"), [this] { reloadLensInfo(); });
-        return;
+        break;
+    case Outcome::NotWritten:
+        messages->showMessage(QStringLiteral("Home_SettingInputError"), {});
+        break;
+    case Outcome::PutBack:
+        messages->showMessage(QStringLiteral("Home_SettingInputUndone"), [this] { reloadLensInfo(); });
+        break;
+    case Outcome::PartlyWritten:
+        messages->showMessage(QStringLiteral("Home_SettingInputPartial"), [this] { reloadLensInfo(); });
+        break;
     }
-    // With block 0 written and block 1 not, the lens holds neither image: show what it holds now.
-    messages->showMessage(QStringLiteral("Home_SettingInputError"), [this, blocksWritten] {
-        if (blocksWritten > 0)
-            reloadLensInfo();
-    });
 }
 
 void AppViewModel::confirmReturnToDefault()

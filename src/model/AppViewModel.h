@@ -15,6 +15,7 @@
 #include "PopupViewModel.h"
 #include "RingItemModel.h"
 #include "SettingLabels.h"
+#include "SettingsImageWrite.h"
 #include "UtilityInfoFileModel.h"
 
 #include <QByteArray>
@@ -190,7 +191,7 @@ private:
     void writeSettingsFile(const QByteArray &collected);
     void readSettingsFile();
     void writeSettingsBlocks(const QByteArray &image);
-    void onSettingsWritten(int blocksWritten);
+    void onSettingsWritten(SettingsImageWrite::Outcome outcome);
     void sendReturnToDefault();
     void onReturnToDefault(bool ok);
 
@@ -232,7 +233,7 @@ private:
     QTimer *auto_connect_timer = nullptr;
     FilePanels *filePanels = nullptr;
     bool importRunning = false; // GUI thread only
-    // Writes an imported file's two blocks one after the other, off the GUI thread.
+    // Writes an imported file's blocks one after the other, off the GUI thread.
     QThreadPool settingsWriter;
     // The connected lens's firmware type, readable from the link's threads.
     std::atomic<int> firmwareType{0};

@@ -6,6 +6,7 @@
 #include "LensClient.h"
 #include "LocalizedText.h"
 #include "MessageViewModel.h"
+#include "SettingsImageRead.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -350,8 +351,12 @@ void LensSettingViewModel::commitRingAngle(bool editing)
     ringAngleEdit.modifyNow = false;
     if (editing || !canWrite())
         return;
+    // The value to go back to may be one the lens stored out of range (kept from the load), which
+    // the screens showed as its nearest angle: go back to that angle.
     write(RING_ANGLE, signedByteOf(m_ring_angle), &LensSettingViewModel::onChangeRingAngle,
-          [this, before = ringAngleEdit.oldValue] { setRing_angle(before); });
+          [this, before = ringAngleEdit.oldValue] {
+              setRing_angle(m_owner->basicInfo().ringAngleRange().clamp(before));
+          });
 }
 
 void LensSettingViewModel::commitPinto(bool editing)
@@ -420,14 +425,22 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
     m_owner->setLock(true);
     CommDataFormat frame;
     frame.makeWriteCommand(true, quint8(address >> 8), quint8(address), quint8(bytes.size()), bytes);
+    // The image stays what the lens holds: an import that fails writes it back.
+    auto taken = [this, address, bytes, onSuccess = std::move(onSuccess)] {
+        if (address + bytes.size() <= m_e2p.size())
+            m_e2p.replace(address, bytes.size(), bytes);
+        if (onSuccess)
+            onSuccess();
+    };
     auto onGuiThread = [this, callback, revert = std::move(revert),
-                        onSuccess = std::move(onSuccess)](bool success, const QByteArray &data) {
+                        onSuccess = std::move(taken)](bool success, const QByteArray &data) {
         QMetaObject::invokeMethod(this, [=, this] {
             onWriteResult(success, data, callback, revert, onSuccess);
         }, Qt::QueuedConnection);
     };
     LensClient::request(frame, [onGuiThread = std::move(onGuiThread)](bool ok, const QByteArray &data) {
-        LensClient::checkResponseStatus(ok, data, onGuiThread);
+        // A reply that failed validation is no answer: its bytes say nothing of the lens.
+        LensClient::checkResponseStatus(ok, ok ? data : QByteArray(), onGuiThread);
     });
 }
 
@@ -452,16 +465,37 @@ void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyDa
 
 void LensSettingViewModel::showLensError(const QByteArray &replyData, std::function<void()> revert)
 {
-    QString key = QStringLiteral("Common_LensError");
-    if (replyData.isEmpty())
-        key = QStringLiteral("Common_LensCommunicationError");
-    else if (quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR)
-        key = QStringLiteral("Connect_CameraConnectionStatusError");
-    m_owner->message()->showMessage(key, [this, revert = std::move(revert)] {
-        m_communication = false;
-        revert();
+    if (replyData.isEmpty()) {
+        // Without an answer the lens may have taken the value: OK shows what it holds.
+        m_owner->message()->showMessage(QStringLiteral("Common_LensCommunicationError"),
+                                        [this, revert = std::move(revert)] { showWhatTheLensHolds(revert); });
+        return;
+    }
+    const QString key = quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR
+                            ? QStringLiteral("Connect_CameraConnectionStatusError")
+                            : QStringLiteral("Common_LensError");
+    m_owner->message()->showMessage(key, [this, revert = std::move(revert)] { revertWithoutWriting(revert); });
+}
+
+void LensSettingViewModel::revertWithoutWriting(const std::function<void()> &revert)
+{
+    m_communication = false;
+    revert();
+    m_owner->setLock(false);
+    m_communication = true;
+}
+
+void LensSettingViewModel::showWhatTheLensHolds(std::function<void()> revert)
+{
+    // The lock stays set until the image is in: nothing is written while it is read.
+    SettingsImageRead::start(this, [this, revert = std::move(revert)](bool ok, const QByteArray &image) {
+        if (!ok) {
+            revertWithoutWriting(revert);
+            return;
+        }
+        m_e2p = image;
+        applyE2P();
         m_owner->setLock(false);
-        m_communication = true;
     });
 }
 

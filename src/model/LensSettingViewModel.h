@@ -13,8 +13,8 @@
 // screen shows and the setting screens edit. Loading the image fills the properties without
 // writing anything back; afterwards every change is written to the lens at once, one write at a
 // time under the owner's lock, and a write the lens refuses is reported and, on OK, taken back in
-// the model without writing. Lives on the GUI thread, which is the only thread its properties
-// change on.
+// the model without writing; after a write without an answer, OK loads what the lens holds.
+// Lives on the GUI thread, which is the only thread its properties change on.
 class LensSettingViewModel : public QObject
 {
     Q_OBJECT
@@ -62,6 +62,7 @@ public:
     // Needed by every load and write; a model without an owner loads and writes nothing.
     void setOwner(LensSettingOwner *owner) { m_owner = owner; }
 
+    // The image as last read, with every write that the lens took since.
     QByteArray e2p() const { return m_e2p; }
     void setE2P(const QByteArray &image) { m_e2p = image; }
     // False until the first load and while a load runs: changes are not written to the lens.
@@ -89,8 +90,10 @@ public:
     Q_INVOKABLE void commitFocusTime(int position);
     // An AF-limit preset (0 to 5), with its ends before the change, which a refusal puts back.
     Q_INVOKABLE void commitAFLimit(int preset, int oldNear, int oldFar);
-    // Tells the user why a write failed; OK runs `revert` with writing switched off and then
-    // releases the owner's lock.
+    // Tells the user why a write failed and releases the owner's lock on OK. After a refusal
+    // (`replyData` holds its status) OK runs `revert` with writing switched off. Without an
+    // answer (`replyData` empty) the lens may or may not have taken the value: OK reads the
+    // settings image again and loads it, and runs `revert` only if that reading fails.
     void showLensError(const QByteArray &replyData, std::function<void()> revert);
 
     void setOnChangeRingDirection(ResultCallback callback) { onChangeRingDirection = std::move(callback); }
@@ -209,6 +212,8 @@ private:
                std::function<void()> revert, std::function<void()> onSuccess = {});
     void onWriteResult(bool success, const QByteArray &replyData, Callback callback,
                        const std::function<void()> &revert, const std::function<void()> &onSuccess);
+    void revertWithoutWriting(const std::function<void()> &revert);
+    void showWhatTheLensHolds(std::function<void()> revert);
     // Entries of the AF-limit table; 0 without an owner.
     int limitPositionCount() const;
     int limitedIndex(int index) const;

@@ -2,6 +2,35 @@
 
 #include "Crc.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+SettingsFile::Read SettingsFile::read(const QString &path)
+{
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {Read::Status::CannotOpen, {}};
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode) || info.st_size != FILE_SIZE) {
+        ::close(fd);
+        return {known ? Read::Status::NotASettingsFile : Read::Status::CannotOpen, {}};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {Read::Status::CannotOpen, {}};
+    }
+    const QByteArray bytes = file.read(FILE_SIZE);
+    if (bytes.size() != FILE_SIZE)
+        return {Read::Status::CannotOpen, {}};
+    return {Read::Status::Read, bytes};
+}
+
 QByteArray SettingsFile::build(const QByteArray &header, const QByteArray &image)
 {
     if (header.size() != HEADER_SIZE || image.size() != BODY_SIZE)

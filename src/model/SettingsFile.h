@@ -24,6 +24,18 @@ public:
 
     SettingsFile() = delete;
 
+    // What reading a chosen file gave: its bytes, or why there are none.
+    struct Read
+    {
+        enum class Status { Read, CannotOpen, NotASettingsFile };
+        Status status = Status::CannotOpen;
+        QByteArray bytes;
+    };
+
+    // The bytes of the file at `path` when it is a regular file of a settings file's size. Its
+    // type and size are checked on the opened file before anything is read, and the opening
+    // never waits: a pipe, a device or a folder is no settings file.
+    static Read read(const QString &path);
     // The file for `header` and `image`; empty unless both have their sizes.
     static QByteArray build(const QByteArray &header, const QByteArray &image);
     // The image of `file` when it is a settings file of the lens whose basic information is `rom`.

@@ -121,6 +121,15 @@ public:
         return out;
     }
 
+    // How many reads the lens received.
+    int reads()
+    {
+        int count = 0;
+        for (const QByteArray &frame : link.lens().receivedFrames())
+            count += quint8(frame.at(CommDataFormat::OFFSET_FUNCTION)) == CommDataFormat::FUNC_READ;
+        return count;
+    }
+
     SimulatedLink link;
     std::unique_ptr<AppViewModel> app;
 };

@@ -316,7 +316,7 @@ private slots:
                                 "Connect_CameraConnectionStatusError", "Common_LensRemovalMessage",
                                 "Home_SettingOutputError", "Home_FileSaveError", "Home_SettingOutputEnd",
                                 "Home_FileLoadError", "Home_FileIllegal", "Home_SettingInputError",
-                                "Home_SettingInputEnd", "Home_SettingReturnQuestion", "Home_SettingReturnEnd",
+                                "Home_SettingInputEnd", "Home_SettingInputUndone", "Home_SettingInputPartial", "Home_SettingReturnQuestion", "Home_SettingReturnEnd",
                                 "Home_SettingReturnError", "Common_UpdateConfirm", "Common_NetworkError",
                                 "Firmware_DownLoadError", "Firmware_UpdateError"})
             QTest::newRow(key) << QString(key);

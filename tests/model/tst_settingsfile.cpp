@@ -9,15 +9,25 @@
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ConnectStates::ConnectState;
 using Fault = LensSimulator::Fault;
 using MenuIds::MenuId;
 Q_DECLARE_METATYPE(Fault::Kind)
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -71,6 +81,48 @@ QByteArray header(const QByteArray &name, quint8 major, quint8 minor)
     return h.leftJustified(16, '\0');
 }
 
+
+// Opens a named pipe for writing unless stopped first: a reader that waits on the pipe then
+// gets its end of file, and stop() tells that there was one.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(const QString &path)
+        : worker([this, name = QFile::encodeName(path)] {
+            std::unique_lock lock(mutex);
+            if (wake.wait_for(lock, std::chrono::seconds(2), [this] { return stopping; }))
+                return;
+            // Succeeds only while a reader has the pipe open.
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+        })
+    {
+    }
+    ~PipeRescue() { stop(); }
+
+    // Whether a reader was found waiting.
+    bool stop()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (worker.joinable())
+            worker.join();
+        return rescued;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    bool rescued = false;
+    std::thread worker;
+};
 
 } // namespace
 
@@ -207,6 +259,45 @@ private slots:
         QVERIFY(MessagePanel::shows(*app->message(), "Home_FileLoadError"));
     }
 
+    // Only a regular file of the right size is read; anything else is refused at once.
+    void importOfWhatIsNoRegularSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named pipe") << "pipe" << "Home_FileIllegal";
+        QTest::newRow("device /dev/zero") << "/dev/zero" << "Home_FileIllegal";
+        QTest::newRow("device /dev/null") << "/dev/null" << "Home_FileIllegal";
+        QTest::newRow("folder") << "folder" << "Home_FileIllegal";
+        QTest::newRow("10 MB file") << "large" << "Home_FileIllegal";
+        QTest::newRow("missing file") << "missing" << "Home_FileLoadError";
+    }
+    void importOfWhatIsNoRegularSettingsFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        connectTo(basicInfo(), imageB());
+        QString path = kind.startsWith('/') ? kind : folder.filePath(kind);
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir(kind));
+        else if (kind == "large") {
+            const QByteArray good = settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA());
+            writeFile(path, good + QByteArray(10 * 1024 * 1024, '\0'));
+        }
+        // Should the import wait on the pipe, a writer comes after a while and ends the wait.
+        std::optional<PipeRescue> rescue;
+        if (kind == "pipe")
+            rescue.emplace(path);
+
+        QVERIFY(importFile(path));
+        QVERIFY(MessagePanel::shows(*app->message(), message));
+        if (rescue)
+            QVERIFY2(!rescue->stop(), "the import waited on the pipe");
+        QVERIFY(lens().receivedFrames().isEmpty());
+        QCOMPARE(lens().settingsImage(), imageB());
+    }
+
     void importCancelledDoesNothing()
     {
         connectTo(basicInfo(), imageB());
@@ -218,35 +309,83 @@ private slots:
         QVERIFY(lens().receivedFrames().isEmpty());
     }
 
-    void importWithARefusedBlock_data()
+    // A block that fails after the lens may have taken one: the blocks it may have taken get their
+    // old bytes back, so that the lens never holds half of two configurations.
+    void importWithAFailedBlock_data()
     {
-        QTest::addColumn<int>("refusedBlock");
-        QTest::addColumn<int>("writes");
+        QTest::addColumn<QList<Fault>>("faults"); // the replies to the writes, in order
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("writes");   // block numbers, the file's blocks first
+        QTest::addColumn<int>("fileBlocks");      // how many of them carry the file's bytes
+        QTest::addColumn<bool>("lensAsBefore");   // else the file's block 0 and the old block 1
         QTest::addColumn<int>("readsAfterOk");
-        QTest::newRow("block 0: block 1 is not sent, nothing is read") << 0 << 1 << 0;
-        QTest::newRow("block 1: the lens is read again") << 1 << 2 << 3;
+        const Fault ok = Fault::of(Fault::Kind::Late);
+        const Fault refused = Fault::of(Fault::Kind::Refuse, 0x85);
+        const Fault silent = Fault::of(Fault::Kind::Silent);
+        QTest::newRow("block 0 refused: block 1 is not sent, nothing is read")
+            << QList<Fault>{refused} << "Home_SettingInputError" << QList<int>{0} << 1 << true << 0;
+        QTest::newRow("block 1 refused: block 0 written back")
+            << QList<Fault>{ok, refused} << "Home_SettingInputUndone" << QList<int>{0, 1, 0} << 2
+            << true << 3;
+        QTest::newRow("block 1 unanswered, taken: both written back")
+            << QList<Fault>{ok, silent} << "Home_SettingInputUndone" << QList<int>{0, 1, 0, 1} << 2
+            << true << 3;
+        QTest::newRow("block 0 unanswered, taken: written back")
+            << QList<Fault>{silent} << "Home_SettingInputUndone" << QList<int>{0, 0} << 1 << true << 3;
+        QTest::newRow("block 1 refused, writing back refused too")
+            << QList<Fault>{ok, refused, refused} << "Home_SettingInputPartial" << QList<int>{0, 1, 0}
+            << 2 << false << 3;
     }
-    void importWithARefusedBlock()
+    void importWithAFailedBlock()
     {
-        QFETCH(int, refusedBlock);
-        QFETCH(int, writes);
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, writes);
+        QFETCH(int, fileBlocks);
+        QFETCH(bool, lensAsBefore);
         QFETCH(int, readsAfterOk);
         connectTo(basicInfo(), imageB());
         writeFile(folder.filePath("in.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA()));
-        if (refusedBlock == 1) {
-            Fault ordinary;
-            ordinary.kind = Fault::Kind::Late;
-            lens().addFault(ordinary);
-        }
-        lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
+        for (const Fault &fault : faults)
+            lens().addFault(fault);
         QVERIFY(importFile(folder.filePath("in.vdat")));
-        QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputError"));
-        QCOMPARE(framesOf(0xF5).size(), writes);
+        QVERIFY(MessagePanel::shows(*app->message(), message));
+
+        const QList<QByteArray> sent = framesOf(0xF5);
+        QCOMPARE(sent.size(), writes.size());
+        for (int i = 0; i < writes.size(); ++i) {
+            const int block = writes[i];
+            QCOMPARE(sent[i].mid(7, 5), QByteArray::fromHex("0001") + char(block) + QByteArray(2, '\0'));
+            const QByteArray &image = i < fileBlocks ? imageA() : imageB();
+            QCOMPARE(sent[i].mid(12, 256), image.mid(block * 256, 256));
+        }
+        const QByteArray held = lensAsBefore ? imageB() : imageA().left(256) + imageB().mid(256);
+        QCOMPARE(lens().settingsImage(), held);
+
         app->message()->answerOk();
         // Each read follows the reply to the one before: waited for, then given time for one too many.
         QVERIFY(QTest::qWaitFor([&] { return framesOf(0xF4).size() >= readsAfterOk; }, 3000));
         QTest::qWait(300);
         QCOMPARE(framesOf(0xF4).size(), readsAfterOk);
+        // What the screens show is what the lens holds.
+        QCOMPARE(app->lens_setting()->e2p(), held);
+    }
+
+    void importThatFailsKeepsTheSettingsWrittenSinceTheConnection()
+    {
+        connectTo(basicInfo(), imageB());
+        app->lens_setting()->setDirection(2);
+        QVERIFY(QTest::qWaitFor([&] { return !app->lock(); }, 3000));
+        QByteArray held = imageB();
+        held[0x001] = 2;
+        QCOMPARE(lens().settingsImage(), held);
+        writeFile(folder.filePath("in.vdat"), settingsFile(header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1), imageA()));
+        lens().addFault(Fault::of(Fault::Kind::Late));
+        lens().addFault(Fault::of(Fault::Kind::Refuse, 0x85));
+
+        QVERIFY(importFile(folder.filePath("in.vdat")));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_SettingInputUndone"));
+        QCOMPARE(lens().settingsImage(), held);
     }
 
     void exportWhoseSecondReadFails()

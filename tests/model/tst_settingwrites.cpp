@@ -4,6 +4,7 @@
 #include "ConnectedLens.h"
 #include "DiagnosticCapture.h"
 #include "SettingsImageBuilder.h"
+#include "SettingsImageRead.h"
 
 #include <QTest>
 #include <functional>
@@ -16,6 +17,7 @@ using Writes = QList<SettingWrite>;
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(CallbackSetter)
 Q_DECLARE_METATYPE(Fault::Kind)
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -190,6 +192,7 @@ private slots:
         QVERIFY(!bench->app->message()->show_message());
     }
 
+    // A refusal: OK puts the old value back without writing or reading.
     void failedWriteIsRevertedOnOk_data()
     {
         QTest::addColumn<Edit>("edit");
@@ -201,10 +204,8 @@ private slots:
         QTest::addColumn<QVariant>("reverted");
         QTest::addColumn<CallbackSetter>("callback");
         const auto refused = Fault::Kind::Refuse;
-        const auto silent = Fault::Kind::Silent;
         const QString lensError = "Common_LensError";
         const QString cameraError = "Connect_CameraConnectionStatusError";
-        const QString noReply = "Common_LensCommunicationError";
 
         QTest::newRow("direction refused 0x85")
             << Edit([](auto &s) { s.setDirection(0); }) << refused << 0x85 << lensError
@@ -214,17 +215,10 @@ private slots:
             << Edit([](auto &s) { s.setDirection(2); }) << refused << 0x83 << cameraError
             << QByteArray("direction") << QVariant(2) << QVariant(1)
             << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
-        QTest::newRow("direction unanswered")
-            << Edit([](auto &s) { s.setDirection(0); }) << silent << 0 << noReply
-            << QByteArray("direction") << QVariant(0) << QVariant(1)
-            << CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
         QTest::newRow("ring response refused 0x85")
             << Edit([](auto &s) { s.setRing_response(1); }) << refused << 0x85 << lensError
             << QByteArray("ring_response") << QVariant(1) << QVariant(0)
             << CallbackSetter(&LensSettingViewModel::setOnChangeRingResponse);
-        QTest::newRow("sw_func unanswered")
-            << Edit([](auto &s) { s.setSw_func(4); }) << silent << 0 << noReply
-            << QByteArray("sw_func") << QVariant(4) << QVariant(1) << CallbackSetter(nullptr);
         QTest::newRow("bt_func entry 3 refused: entry 3 only restored")
             << Edit([](auto &s) { s.setBt_func({6, 5, 8, 10}); }) << refused << 0x85 << lensError
             << QByteArray("bt_func") << QVariant::fromValue(QList<int>{6, 5, 8, 10})
@@ -234,9 +228,6 @@ private slots:
             << Edit([](auto &s) { s.setRing_angle(3); s.commitRingAngle(false); }) << refused
             << 0x83 << cameraError << QByteArray("ring_angle") << QVariant(3.0) << QVariant(1.0)
             << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
-        QTest::newRow("pinto dragged 0 to 5, unanswered")
-            << dragPinto(5) << silent << 0 << noReply << QByteArray("pinto") << QVariant(5.0)
-            << QVariant(0.0) << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
         QTest::newRow("pinto dragged 0 to 5, refused 0x85")
             << dragPinto(5) << refused << 0x85 << lensError << QByteArray("pinto") << QVariant(5.0)
             << QVariant(0.0) << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
@@ -245,11 +236,6 @@ private slots:
             << QVariant::fromValue(QList<int>{0, 5, 5, 0})
             << QVariant::fromValue(QList<int>{0, 2, 5, 0})
             << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
-        QTest::newRow("AF-limit preset 4 unanswered")
-            << afLimit(4, 2, 11) << silent << 0 << noReply << QByteArray("aflim_pos")
-            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {2, 11}, {0, 0}})
-            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {0, 3}, {0, 0}})
-            << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
     }
     void failedWriteIsRevertedOnOk()
     {
@@ -284,12 +270,151 @@ private slots:
         QVERIFY(setting().communication());
         QVERIFY(bench->writeSentinel());
         QCOMPARE(bench->writes(), failed + Writes{ConnectedLens::sentinel()});
-        if (kind == Fault::Kind::Refuse) {
-            const SettingWrite &write = failed.first();
-            QCOMPARE(bench->lens().settingsImage().mid(write.address, write.bytes.size()),
-                     lensImage.mid(write.address, write.bytes.size()));
-        }
+        const SettingWrite &write = failed.first();
+        QCOMPARE(bench->lens().settingsImage().mid(write.address, write.bytes.size()),
+                 lensImage.mid(write.address, write.bytes.size()));
+        QCOMPARE(bench->reads(), 0);
         QCOMPARE(results.size(), callback ? 1 : 0);
+    }
+
+    // A write that ends without a valid reply may have reached the lens: after the message, the
+    // screens show what the lens holds; they go back to the old value only when it cannot be read.
+    void writeWithoutAnAnswerShowsWhatTheLensHolds_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QList<Fault>>("faults"); // the write's reply, then the reads'
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("edited");
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<CallbackSetter>("callback");
+        const Fault silent = Fault::of(Fault::Kind::Silent);
+        const Fault crc = Fault::of(Fault::Kind::CorruptCrcLow);
+        const QString noReply = "Common_LensCommunicationError";
+        const auto direction = Edit([](auto &s) { s.setDirection(0); });
+        const auto directionCallback = CallbackSetter(&LensSettingViewModel::setOnChangeRingDirection);
+
+        QTest::newRow("direction applied, reply lost")
+            << direction << QList<Fault>{silent} << noReply << QByteArray("direction")
+            << QVariant(0) << QVariant(0) << 2 << directionCallback;
+        QTest::newRow("direction applied, reply garbled")
+            << direction << QList<Fault>{crc} << noReply << QByteArray("direction")
+            << QVariant(0) << QVariant(0) << 2 << directionCallback;
+        QTest::newRow("direction refused")
+            << direction << QList<Fault>{Fault::of(Fault::Kind::Refuse, 0x85)} << "Common_LensError"
+            << QByteArray("direction") << QVariant(0) << QVariant(1) << 0 << directionCallback;
+        QTest::newRow("direction not applied, error reply")
+            << direction << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81)} << noReply
+            << QByteArray("direction") << QVariant(0) << QVariant(1) << 2 << directionCallback;
+        QTest::newRow("direction applied, reply lost, lens not read again")
+            << direction << QList<Fault>{silent, silent} << noReply << QByteArray("direction")
+            << QVariant(0) << QVariant(1) << 1 << directionCallback;
+        QTest::newRow("direction applied, reply garbled, block 1 not read again")
+            << direction << QList<Fault>{crc, Fault::of(Fault::Kind::Late), crc} << noReply
+            << QByteArray("direction") << QVariant(0) << QVariant(1) << 2 << directionCallback;
+        QTest::newRow("sw_func applied, reply lost")
+            << Edit([](auto &s) { s.setSw_func(4); }) << QList<Fault>{silent} << noReply
+            << QByteArray("sw_func") << QVariant(4) << QVariant(4) << 2 << CallbackSetter(nullptr);
+        QTest::newRow("pinto dragged 0 to 5, reply lost")
+            << dragPinto(5) << QList<Fault>{silent} << noReply << QByteArray("pinto") << QVariant(5.0)
+            << QVariant(5.0) << 2 << CallbackSetter(&LensSettingViewModel::setOnChangeAdjustmentPinto);
+        QTest::newRow("ring angle applied, reply with another packet number")
+            << Edit([](auto &s) { s.setRing_angle(3); s.commitRingAngle(false); })
+            << QList<Fault>{Fault::of(Fault::Kind::CorruptPacketNumber)} << noReply
+            << QByteArray("ring_angle") << QVariant(3.0) << QVariant(3.0) << 2
+            << CallbackSetter(&LensSettingViewModel::setOnChangeRingAngle);
+        QTest::newRow("focus time applied, reply garbled")
+            << focusTime(1, 4, 5, 6) << QList<Fault>{crc} << noReply << QByteArray("focusSec1")
+            << QVariant::fromValue(QList<int>{0, 5, 5, 0}) << QVariant::fromValue(QList<int>{0, 5, 5, 0})
+            << 2 << CallbackSetter(&LensSettingViewModel::setOnChangeFocusDriveTime);
+        QTest::newRow("AF-limit preset 4 applied, reply lost")
+            << afLimit(4, 2, 11) << QList<Fault>{silent} << noReply << QByteArray("aflim_pos")
+            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {2, 11}, {0, 0}})
+            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {2, 11}, {0, 0}})
+            << 2 << CallbackSetter(&LensSettingViewModel::setOnChangeAFLimit);
+    }
+    void writeWithoutAnAnswerShowsWhatTheLensHolds()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, edited);
+        QFETCH(QVariant, shown);
+        QFETCH(int, reads);
+        QFETCH(CallbackSetter, callback);
+        QList<bool> results;
+        if (callback)
+            (setting().*callback)([&](bool success) { results.append(success); });
+        for (const Fault &fault : faults)
+            bench->lens().addFault(fault);
+        const int page = int(app().selected_menu());
+        app().popup()->showPopup(PopupIds::PopupId::RingDirection, 0);
+
+        edit(setting());
+
+        QVERIFY(bench->waitForMessage(key));
+        QVERIFY(app().lock());
+        QCOMPARE(setting().property(property.constData()), edited);
+        QCOMPARE(results, callback ? QList<bool>{false} : QList<bool>{});
+        QCOMPARE(bench->reads(), 0);
+
+        app().message()->answerOk();
+        // While the lens is read, the lock holds: a change made meanwhile is not written.
+        QCOMPARE(app().lock(), reads > 0);
+        if (reads > 0)
+            setting().setRing_function(ConnectedLens::SENTINEL - 1);
+        QVERIFY(bench->settle());
+
+        QCOMPARE(setting().property(property.constData()), shown);
+        QVERIFY(setting().communication());
+        QCOMPARE(bench->reads(), reads);
+        if (reads == SettingsImageRead::BLOCK_COUNT && shown == edited)
+            QCOMPARE(setting().e2p(), bench->lens().settingsImage());
+        QCOMPARE(int(app().selected_menu()), page);
+        QVERIFY(app().popup()->show_popup());
+        QVERIFY(!app().message()->show_message());
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes().size(), 2);
+        QCOMPARE(results.size(), callback ? 1 : 0);
+    }
+
+    // A lens that stores an angle outside its range shows the nearest one; a click that fails
+    // goes back to the angle shown, never to the stored one.
+    void failedRingAngleClickGoesBackToTheAngleShown_data()
+    {
+        QTest::addColumn<QList<Fault>>("faults"); // the write's reply, then the reads'
+        QTest::addColumn<QString>("key");
+        const Fault silent = Fault::of(Fault::Kind::Silent);
+        QTest::newRow("refused") << QList<Fault>{Fault::of(Fault::Kind::Refuse, 0x85)} << "Common_LensError";
+        QTest::newRow("not applied, error reply, lens read again")
+            << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81)} << "Common_LensCommunicationError";
+        QTest::newRow("unanswered, lens not read again")
+            << QList<Fault>{silent, silent} << "Common_LensCommunicationError";
+    }
+    void failedRingAngleClickGoesBackToTheAngleShown()
+    {
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, key);
+        bench.reset();
+        bench = std::make_unique<ConnectedLens>(SettingsImageBuilder().ringAngle(-1).ringResponse(1).build());
+        QVERIFY(bench->connect());
+        QCOMPARE(setting().ring_angle(), 0.0);
+        QCOMPARE(app().ringAngleLabel(), QString("90"));
+        for (const Fault &fault : faults)
+            bench->lens().addFault(fault);
+
+        // The first click after the connection, as the angle selector makes it.
+        setting().setRing_angle(2);
+        setting().commitRingAngle(false);
+        QVERIFY(bench->waitForMessage(key));
+        app().message()->answerOk();
+        QVERIFY(bench->settle());
+
+        QCOMPARE(setting().ring_angle(), 0.0);
+        QCOMPARE(app().ringAngleLabel(), QString("90"));
+        QCOMPARE(bench->writes(), (Writes{{0x003, bytes({0x02})}}));
     }
 
     void nothingIsWrittenWhileLocked_data()

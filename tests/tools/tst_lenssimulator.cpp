@@ -125,6 +125,9 @@ private slots:
     void faults_data();
     void faults();
     void queuedFaultsComeBeforeTheStandingOne();
+    void writeIsCarriedOutUnlessRefused_data();
+    void writeIsCarriedOutUnlessRefused();
+    void faultForOneFunctionLetsTheOthersPass();
     void disappearAndReappear();
     void noDescriptorLeaks();
     void firmwareTransfer();
@@ -324,6 +327,57 @@ void TestLensSimulator::queuedFaultsComeBeforeTheStandingOne()
              frame(4, 0xF8, hex("01")) + frame(4, 0xF8, hex("01")));
     lens->clearFaults();
     QCOMPARE(client->exchange(frame(5, 0xF8, hex("00")), 11), frame(5, 0xF8, hex("01")));
+}
+
+void TestLensSimulator::writeIsCarriedOutUnlessRefused_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("replySize"); // 0: no reply
+    QTest::addColumn<bool>("carriedOut");
+    QTest::newRow("reply lost") << fault(Kind::Silent) << 0 << true;
+    QTest::newRow("reply garbled") << fault(Kind::CorruptCrcLow) << 15 << true;
+    QTest::newRow("reply with another packet number") << fault(Kind::CorruptPacketNumber) << 15 << true;
+    QTest::newRow("refused") << fault(Kind::Refuse, 0, 0x81) << 15 << false;
+    QTest::newRow("error reply") << fault(Kind::ErrorReply, 0, 0x01) << 11 << false;
+}
+
+void TestLensSimulator::writeIsCarriedOutUnlessRefused()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, replySize);
+    QFETCH(bool, carriedOut);
+    QByteArray written = settings;
+    written[0x1FE] = char(0xAB);
+    written[0x1FF] = char(0xCD);
+    lens->addFault(fault);
+
+    const QByteArray write = frame(1, 0xF5, hex("000101FE02ABCD"));
+    if (replySize == 0) {
+        QVERIFY(client->send(write));
+        QTRY_COMPARE_WITH_TIMEOUT(lens->settingsImage(), written, waitMs);
+    } else {
+        // The reply goes out after the write was handled.
+        QCOMPARE(client->exchange(write, replySize).size(), replySize);
+        QCOMPARE(lens->settingsImage(), carriedOut ? written : settings);
+    }
+}
+
+void TestLensSimulator::faultForOneFunctionLetsTheOthersPass()
+{
+    lens->addFault(fault(Kind::Silent).forFunction(0xF5));
+    QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+    QCOMPARE(client->exchange(frame(2, 0xF4, hex("0001000003")), 18),
+             frame(2, 0xF4, hex("0001000003") + settings.left(3)));
+    // The write's reply is the one lost: the next bytes read answer the command after it.
+    QVERIFY(client->send(frame(3, 0xF5, hex("00010000015A"))));
+    QCOMPARE(client->exchange(frame(4, 0xF5, hex("00010001015B")), 15), frame(4, 0xF5, hex("0001000101")));
+    QCOMPARE(lens->settingsImage().left(2), hex("5A5B"));
+
+    lens->setStandingFault(fault(Kind::Refuse, 0, 0x81).forFunction(0xF5));
+    QCOMPARE(client->exchange(frame(5, 0xF4, hex("0001000002")), 17),
+             frame(5, 0xF4, hex("0001000002") + hex("5A5B")));
+    QCOMPARE(client->exchange(frame(6, 0xF5, hex("00010000010F")), 15), frame(6, 0xF5, hex("8101000001")));
+    QCOMPARE(lens->settingsImage().left(1), hex("5A"));
 }
 
 void TestLensSimulator::disappearAndReappear()

@@ -83,7 +83,7 @@ void LensSession::handleFrame(const QByteArray &wire)
         handleFirmwareUpdate(*command);
         return;
     }
-    const auto fault = m_state.takeFault();
+    const auto fault = m_state.takeFault(command->function);
     deliver(FaultShaper::shape(m_handler.answer(*command, FaultShaper::carriesOut(fault)), fault));
 }
 

@@ -14,7 +14,8 @@ class LensSimulator : public QObject
 {
     Q_OBJECT
 public:
-    // One way of misbehaving, applied to one reply.
+    // One way of misbehaving, applied to one reply. A write is carried out unless its reply is a
+    // refusal or an error reply: a write whose reply is lost or garbled has changed the lens.
     struct Fault
     {
         enum class Kind {
@@ -41,12 +42,22 @@ public:
         QByteArray bytes;
         QList<int> pieceSizes;
         int length = 0;
+        // 0: the next reply; otherwise the next reply to a command of this function (0xF5 for
+        // the writes), later replies to other commands passing it by.
+        quint8 function = 0;
 
         static Fault of(Kind kind, quint8 status = 0)
         {
             Fault fault;
             fault.kind = kind;
             fault.status = status;
+            return fault;
+        }
+        // The fault for the replies to commands of `function` only.
+        Fault forFunction(quint8 commandFunction) const
+        {
+            Fault fault = *this;
+            fault.function = commandFunction;
             return fault;
         }
     };
@@ -81,9 +92,11 @@ public:
     void setDefaultSettingsImage(const QByteArray &image);
     QByteArray settingsImage() const;
 
-    // The next reply misbehaves as `fault`; faults queue up and are used one per reply.
+    // The next reply (to a command of the fault's function, if it names one) misbehaves as
+    // `fault`; faults queue up and are used one per reply.
     void addFault(const Fault &fault);
-    // Every reply misbehaves as `fault` until cleared (queued faults come first).
+    // Every reply (to commands of the fault's function, if it names one) misbehaves as `fault`
+    // until cleared; queued faults come first.
     void setStandingFault(const Fault &fault);
     void clearFaults();
 

@@ -46,12 +46,22 @@ void LensState::clearFaults()
     m_standingFault.reset();
 }
 
-std::optional<LensState::Fault> LensState::takeFault()
+std::optional<LensState::Fault> LensState::takeFault(quint8 function)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_faults.isEmpty())
-        return m_faults.dequeue();
-    return m_standingFault;
+    const auto applies = [function](const Fault &fault) {
+        return fault.function == 0 || fault.function == function;
+    };
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        if (applies(*it)) {
+            const Fault fault = *it;
+            m_faults.erase(it);
+            return fault;
+        }
+    }
+    if (m_standingFault && applies(*m_standingFault))
+        return m_standingFault;
+    return std::nullopt;
 }
 
 void LensState::recordFrame(const QByteArray &frame, qint32 baudRate)

@@ -32,8 +32,9 @@ public:
     void addFault(const Fault &fault);
     void setStandingFault(const Fault &fault);
     void clearFaults();
-    // The fault for the next reply: the first queued one, else the standing one, else none.
-    std::optional<Fault> takeFault();
+    // The fault for the next reply, to a command of `function`: the first queued one for it,
+    // else the standing one if it is for it, else none.
+    std::optional<Fault> takeFault(quint8 function);
 
     void recordFrame(const QByteArray &frame, qint32 baudRate);
     QList<QByteArray> frames() const;

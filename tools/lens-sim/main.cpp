@@ -1,5 +1,6 @@
 // A simulated lens for trying the utility without one: prints the device to open and answers
 // on it until interrupted.
+#include "CommandHandler.h"
 #include "LensSimulator.h"
 
 #include <QCommandLineParser>
@@ -61,7 +62,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("A symbolic link to the device."),
                                   QStringLiteral("PATH"));
-    parser.addOptions({status, basicInfo, settings, link});
+    const QCommandLineOption writeFault(
+        QStringLiteral("write-fault"),
+        QStringLiteral("Every write is carried out and its reply lost (lost) or sent with a wrong CRC (garbled)."),
+        QStringLiteral("KIND"));
+    parser.addOptions({status, basicInfo, settings, link, writeFault});
     parser.process(app);
 
     LensSimulator lens;
@@ -87,6 +92,15 @@ int main(int argc, char *argv[])
     if (!settingsBytes->isEmpty()) {
         lens.setSettingsImage(*settingsBytes);
         lens.setDefaultSettingsImage(*settingsBytes);
+    }
+
+    if (parser.isSet(writeFault)) {
+        const QString kind = parser.value(writeFault);
+        if (kind != QLatin1String("lost") && kind != QLatin1String("garbled"))
+            parser.showHelp(1);
+        using Kind = LensSimulator::Fault::Kind;
+        const Kind fault = kind == QLatin1String("lost") ? Kind::Silent : Kind::CorruptCrcLow;
+        lens.setStandingFault(LensSimulator::Fault::of(fault).forFunction(CommandHandler::functionWrite));
     }
 
     const QString linkPath = parser.value(link);
