@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the demo: a simulated lens on a pseudo-terminal
 # that supports every setting, a content server on 127.0.0.1 with newer firmware for it, and the
-# utility pointed at both. Everything it started ends when the utility quits.
+# utility pointed at both. Everything it started ends when the utility quits, and when the script
+# itself is ended (SIGTERM, SIGINT).
 #     ./run.sh              the demo
 #     ./run.sh --real-lens  the utility alone, for a lens on USB
 set -euo pipefail
@@ -21,13 +22,19 @@ fi
 demo=$(mktemp -d)
 started=()
 cleanup() {
+    trap '' INT TERM
     for pid in "${started[@]}"; do
         kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$demo"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+# A signal ends the script at once, even while it waits for the utility; the cleanup runs on exit.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 build/tools/demo/demo-content "$demo"
 
@@ -55,4 +62,6 @@ XDG_CONFIG_HOME="$demo/config" \
 VARNELO_EXTRA_DEVICES="$demo/lens" \
 VARNELO_CONTENT_SERVER="http://127.0.0.1:$port" \
 VARNELO_FIRMWARE_PASSPHRASE="$(cat "$demo/pass-phrase")" \
-    "$app"
+    "$app" &
+started+=($!)
+wait $!

@@ -13,10 +13,24 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QShortcut>
 #include <QTime>
+
+namespace {
+
+// The platform's quit key; Ctrl+Q, the Linux desktops' own, where the platform names none (the
+// offscreen and minimal platforms have no key bindings for it).
+bool isQuitKey(const QKeyEvent &key)
+{
+    if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty())
+        return key.matches(QKeySequence::Quit);
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return QKeyCombination(modifiers, Qt::Key(key.key())) == (Qt::CTRL | Qt::Key_Q);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate(AppViewModel &vm, const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
@@ -56,9 +70,19 @@ void AppDelegate::createWindow()
     WindowFrame::restore(*mainWindow, QSize(DEFAULT_WIDTH, DEFAULT_HEIGHT));
     mainWindow->setSource(QUrl(QStringLiteral("qrc:/Lens/Views/ContentView.qml")));
     mainDelegate = std::make_unique<MainWindowDelegate>(*mainWindow, quit);
-    auto *quitShortcut = new QShortcut(QKeySequence::Quit, mainWindow.get());
-    quitShortcut->setContext(Qt::ApplicationShortcut);
-    connect(quitShortcut, &QShortcut::activated, this, &AppDelegate::willClose);
+    // The quit key is read from the window's own key presses: under QApplication a QShortcut
+    // fires only while a widget window is active, which this Qt Quick window never is.
+    mainWindow->installEventFilter(this);
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainWindow.get() && event->type() == QEvent::KeyPress
+        && isQuitKey(*static_cast<QKeyEvent *>(event))) {
+        willClose();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::receiveSleepNote()

@@ -34,8 +34,11 @@ public:
 
     void receiveSleepNote();
     void receiveWakeNote();
-    // The quit shortcut: ends the application when the quit check allows it.
+    // The quit key: ends the application when the quit check allows it.
     void willClose();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createWindow();

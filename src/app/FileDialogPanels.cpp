@@ -2,9 +2,9 @@
 
 #include "LocalizedText.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -35,7 +35,7 @@ void FileDialogPanels::chooseFileToSave(const QString &proposedName, Chosen chos
     auto *dialog = new QFileDialog;
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(QDir::homePath());
     dialog->selectFile(withSuffix(proposedName));
     ask(dialog, std::move(chosen), true);
 }
@@ -45,7 +45,7 @@ void FileDialogPanels::chooseFileToOpen(Chosen chosen)
     auto *dialog = new QFileDialog;
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(QDir::homePath());
     ask(dialog, std::move(chosen), false);
 }
 

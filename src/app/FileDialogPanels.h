@@ -5,7 +5,7 @@
 #include <QString>
 
 // The settings file's open and save panels as the platform's file dialogs, restricted to the
-// settings file's extension.
+// settings file's extension; both open in the user's home folder.
 class FileDialogPanels : public FilePanels
 {
 public:

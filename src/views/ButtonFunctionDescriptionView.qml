@@ -11,10 +11,15 @@ RowLayout {
     required property string desc
     required property real label_width
 
-    // The label's own width, as laid out.
+    // The label's own width while the row is shown; a row not shown widens nothing.
+    readonly property real labelWidth: root.visible ? labelText.implicitWidth : 0
+
+    // The label's own width, each time it changes.
     signal measured(real width)
 
     spacing: 0
+    onLabelWidthChanged: root.measured(root.labelWidth)
+    Component.onCompleted: root.measured(root.labelWidth)
 
     Text {
         id: labelText
@@ -24,17 +29,12 @@ RowLayout {
         Layout.topMargin: 10
         Layout.leftMargin: 10
         Layout.rightMargin: 10
-        Layout.preferredWidth: Math.max(root.label_width, labelText.naturalWidth)
-        // A long label wraps rather than squeezing its description out.
-        readonly property real naturalWidth: Math.min(implicitWidth, 280)
-
+        Layout.preferredWidth: Math.max(root.label_width, labelText.implicitWidth)
         text: root.label
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontSize
         color: Theme.primaryLabel
         wrapMode: Text.WordWrap
-        onNaturalWidthChanged: root.measured(labelText.naturalWidth)
-        Component.onCompleted: root.measured(labelText.naturalWidth)
     }
 
     Text {

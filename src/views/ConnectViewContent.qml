@@ -68,7 +68,9 @@ ColumnLayout {
             }
         }
 
+        // It wraps where the page is narrow rather than widening it.
         Text {
+            Layout.fillWidth: true
             Layout.margins: 5
             Layout.maximumWidth: 500
             text: qsTrId("Connect_Procedure")
@@ -86,6 +88,7 @@ ColumnLayout {
     Component {
         id: directCabling
 
+        // The picture row, 50 in from the panel's edge, the drawing centred between two spacers.
         RowLayout {
             spacing: 0
 
@@ -95,25 +98,30 @@ ColumnLayout {
             Item {
                 Layout.fillWidth: true
             }
-            CablingImage {
-                Layout.topMargin: 5
-                Layout.leftMargin: 5
-                Layout.bottomMargin: 5
-                name: "image_pc"
+            CablingRow {
+                CablingImage {
+                    Layout.topMargin: 5
+                    Layout.leftMargin: 5
+                    Layout.bottomMargin: 5
+                    name: "image_pc"
+                }
+                CablingImage {
+                    Layout.topMargin: 25
+                    Layout.bottomMargin: 5
+                    name: "image_cable"
+                }
+                CablingImage {
+                    Layout.topMargin: 5
+                    Layout.bottomMargin: 5
+                    Layout.rightMargin: 5
+                    name: "image_lens"
+                }
+                Arrow {
+                    Layout.margins: 20
+                }
             }
-            CablingImage {
-                Layout.topMargin: 25
-                Layout.bottomMargin: 5
-                name: "image_cable"
-            }
-            CablingImage {
-                Layout.topMargin: 5
-                Layout.bottomMargin: 5
-                Layout.rightMargin: 5
-                name: "image_lens"
-            }
-            Arrow {
-                Layout.margins: 20
+            Item {
+                Layout.fillWidth: true
             }
         }
     }
@@ -130,82 +138,84 @@ ColumnLayout {
                 Item {
                     Layout.fillWidth: true
                 }
-                Item {
-                    Layout.preferredWidth: camera.implicitWidth + 5
-                    Layout.preferredHeight: camera.implicitHeight + 10
+                CablingRow {
+                    Item {
+                        Layout.preferredWidth: camera.implicitWidth + 5
+                        Layout.preferredHeight: camera.implicitHeight + 10
 
-                    CablingImage {
-                        id: camera
+                        CablingImage {
+                            id: camera
 
-                        y: 5
-                        name: "image_camera"
-                    }
+                            y: 5
+                            name: "image_camera"
+                        }
 
-                    SleepArrowMark {
-                        anchors.centerIn: camera
-                    }
-                }
-                Arrow {
-                    Layout.topMargin: 30
-                    Layout.leftMargin: 15
-                    Layout.rightMargin: 15
-                    Layout.bottomMargin: 15
-                }
-                Item {
-                    Layout.preferredWidth: cameraOn.implicitWidth + 5
-                    Layout.preferredHeight: cameraOn.implicitHeight + 10
-
-                    CablingImage {
-                        id: cameraOn
-
-                        y: 5
-                        name: "image_camera"
-                    }
-
-                    Text {
-                        x: 30
-                        y: 0
-                        text: qsTrId("ON")
-                        textFormat: Text.PlainText
-                        font.pixelSize: 10
-                        font.bold: true
-                        color: Theme.errorRed
-                        layer.enabled: SceneEffects.available
-                        layer.effect: ShadowEffect {
-                            color: Qt.rgba(1, 1, 1, 0.8)
-                            radius: 2
+                        SleepArrowMark {
+                            anchors.centerIn: camera
                         }
                     }
-                }
-                Arrow {
-                    Layout.topMargin: 30
-                    Layout.leftMargin: 15
-                    Layout.rightMargin: 15
-                    Layout.bottomMargin: 15
-                }
-                CablingImage {
-                    Layout.topMargin: 5
-                    Layout.leftMargin: 5
-                    Layout.bottomMargin: 5
-                    name: "image_pc"
-                }
-                CablingImage {
-                    Layout.topMargin: 15
-                    Layout.bottomMargin: 5
-                    name: "image_cable"
-                }
-                CablingImage {
-                    Layout.topMargin: 5
-                    Layout.leftMargin: -7
-                    Layout.bottomMargin: 5
-                    Layout.rightMargin: 5
-                    name: "image_camera"
-                }
-                Arrow {
-                    Layout.topMargin: 30
-                    Layout.leftMargin: 15
-                    Layout.rightMargin: 15
-                    Layout.bottomMargin: 15
+                    Arrow {
+                        Layout.topMargin: 30
+                        Layout.leftMargin: 15
+                        Layout.rightMargin: 15
+                        Layout.bottomMargin: 15
+                    }
+                    Item {
+                        Layout.preferredWidth: cameraOn.implicitWidth + 5
+                        Layout.preferredHeight: cameraOn.implicitHeight + 10
+
+                        CablingImage {
+                            id: cameraOn
+
+                            y: 5
+                            name: "image_camera"
+                        }
+
+                        Text {
+                            x: 30
+                            y: 0
+                            text: qsTrId("ON")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 10
+                            font.bold: true
+                            color: Theme.errorRed
+                            layer.enabled: SceneEffects.available
+                            layer.effect: ShadowEffect {
+                                color: Qt.rgba(1, 1, 1, 0.8)
+                                radius: 2
+                            }
+                        }
+                    }
+                    Arrow {
+                        Layout.topMargin: 30
+                        Layout.leftMargin: 15
+                        Layout.rightMargin: 15
+                        Layout.bottomMargin: 15
+                    }
+                    CablingImage {
+                        Layout.topMargin: 5
+                        Layout.leftMargin: 5
+                        Layout.bottomMargin: 5
+                        name: "image_pc"
+                    }
+                    CablingImage {
+                        Layout.topMargin: 15
+                        Layout.bottomMargin: 5
+                        name: "image_cable"
+                    }
+                    CablingImage {
+                        Layout.topMargin: 5
+                        Layout.leftMargin: -7
+                        Layout.bottomMargin: 5
+                        Layout.rightMargin: 5
+                        name: "image_camera"
+                    }
+                    Arrow {
+                        Layout.topMargin: 30
+                        Layout.leftMargin: 15
+                        Layout.rightMargin: 15
+                        Layout.bottomMargin: 15
+                    }
                 }
             }
 

@@ -13,9 +13,9 @@ Item {
     property bool hover_button: false
     property bool hover_ring: false
 
-    // The pointer came onto or left the switch or button callout, or the ring callout.
-    signal hoverSwitchButton(bool hovered)
-    signal hoverRing(bool hovered)
+    // The pointer is on the switch or button callout, or on the ring callout.
+    readonly property bool switchButtonHovered: (callouts.switchCallout && (switchMarker.hovered || switchLabel.hovered)) || (callouts.buttonCallout && (buttonMarker.hovered || buttonLabel.hovered))
+    readonly property bool ringHovered: ringArea.hovered || ringLabel.hovered
 
     implicitWidth: 420
     implicitHeight: 220
@@ -61,7 +61,6 @@ Item {
                 width: root.hivm.switchCircleWidth
                 height: root.hivm.switchCircleHeight
                 highlighted: root.hover_switch
-                onHoveredChanged: root.hoverSwitchButton(switchMarker.hovered)
                 onClicked: App.selected_menu = callouts.switchPage
             }
 
@@ -79,7 +78,6 @@ Item {
                 text: qsTrId("Home_LabelCustomSwitch")
                 offset: root.hivm.switchOffset
                 highlighted: root.hover_switch
-                onHoveredChanged: root.hoverSwitchButton(switchLabel.hovered)
                 onClicked: App.selected_menu = callouts.switchPage
             }
         }
@@ -99,7 +97,6 @@ Item {
                 width: root.hivm.buttonCircleWidth
                 height: root.hivm.buttonCircleHeight
                 highlighted: root.hover_button
-                onHoveredChanged: root.hoverSwitchButton(buttonMarker.hovered)
                 onClicked: App.selected_menu = callouts.buttonPage
             }
 
@@ -117,7 +114,6 @@ Item {
                 text: qsTrId("Home_LabelFocusSetButton")
                 offset: root.hivm.buttonOffset
                 highlighted: root.hover_button
-                onHoveredChanged: root.hoverSwitchButton(buttonLabel.hovered)
                 onClicked: App.selected_menu = callouts.buttonPage
             }
         }
@@ -133,7 +129,6 @@ Item {
             width: root.hivm.ringWidth
             height: root.hivm.ringHeight
             highlighted: root.hover_ring
-            onHoveredChanged: root.hoverRing(ringArea.hovered)
             onClicked: App.selected_menu = callouts.ringPage
         }
 
@@ -150,7 +145,6 @@ Item {
             text: qsTrId("Home_LabelFocusRing")
             offset: root.hivm.ringTextOffset
             highlighted: root.hover_ring
-            onHoveredChanged: root.hoverRing(ringLabel.hovered)
             onClicked: App.selected_menu = callouts.ringPage
         }
     }

@@ -9,9 +9,12 @@ import Lens.Views
 Item {
     id: root
 
-    property bool hover_switch: false
-    property bool hover_button: false
-    property bool hover_ring: false
+    // What the pointer is on, on the picture or on a tile, whenever it is asked: so a page that
+    // appears under a resting pointer, or a pointer that goes straight from one part to another,
+    // shows what is under it now.
+    readonly property bool hover_switch: homeImage.switchButtonHovered || information.switchButtonHovered
+    readonly property bool hover_button: root.hover_switch || information.buttonHovered
+    readonly property bool hover_ring: homeImage.ringHovered || information.ringHovered
 
     HomeTiles {
         id: homeTiles
@@ -22,6 +25,8 @@ Item {
         spacing: 0
 
         HomeImageView {
+            id: homeImage
+
             objectName: "homeImage"
             Layout.alignment: Qt.AlignHCenter
             hivm: App.basic_info.homeImageViewModel
@@ -33,11 +38,6 @@ Item {
                 color: Theme.messageBackground
                 radius: 5
             }
-            onHoverSwitchButton: hovered => {
-                root.hover_switch = hovered;
-                root.hover_button = hovered;
-            }
-            onHoverRing: hovered => root.hover_ring = hovered
         }
 
         ScrollView {
@@ -59,12 +59,6 @@ Item {
                     y: 10
                     width: Math.min(1000, parent.width - 40)
                     tiles: homeTiles
-                    onHoverSwitchButton: hovered => {
-                        root.hover_switch = hovered;
-                        root.hover_button = hovered;
-                    }
-                    onHoverButton: hovered => root.hover_button = hovered
-                    onHoverRing: hovered => root.hover_ring = hovered
                 }
             }
         }

@@ -102,12 +102,16 @@ Item {
                 startY: 0
 
                 PathLine {
+                    x: 16
+                    y: 0
                 }
                 PathLine {
+                    x: 16
                     y: 16
                 }
                 PathLine {
                     x: 0
+                    y: 0
                 }
             }
         }

@@ -74,12 +74,15 @@ Item {
 
             anchors.centerIn: parent
 
+            // The title band makes the box as wide as the title; a title wider than the window wraps.
             Rectangle {
                 Layout.fillWidth: true
+                Layout.maximumWidth: root.width - 80
                 Layout.topMargin: 5
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 10
+                implicitWidth: titleText.implicitWidth + 10
                 implicitHeight: titleText.implicitHeight + 10
                 color: Theme.headerBackground
 
@@ -89,6 +92,8 @@ Item {
                     objectName: "tooltipTitle"
                     x: 5
                     y: 5
+                    width: parent.width - 10
+                    wrapMode: Text.WordWrap
                     text: content.titleText
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSize
@@ -100,6 +105,7 @@ Item {
                 id: scroll
 
                 objectName: "tooltipScroll"
+                Layout.fillWidth: true
                 Layout.maximumWidth: 600
                 Layout.preferredWidth: Math.min(600, rows.implicitWidth)
                 Layout.preferredHeight: Math.min(400, rows.implicitHeight)

@@ -10,9 +10,10 @@ ColumnLayout {
 
     required property HomeTiles tiles
 
-    signal hoverSwitchButton(bool hovered)
-    signal hoverButton(bool hovered)
-    signal hoverRing(bool hovered)
+    // The pointer is on the tile of the switch, of the button or of the ring.
+    readonly property bool switchButtonHovered: switchTile.visible && switchTile.hovered
+    readonly property bool buttonHovered: buttonTile.visible && buttonTile.hovered
+    readonly property bool ringHovered: ringTile.visible && ringTile.hovered
 
     spacing: 10
 
@@ -22,7 +23,6 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.tiles.switchTile
         positions: root.tiles.switchRows
-        onHoveredChanged: root.hoverSwitchButton(switchTile.hovered)
     }
 
     HomeButtonView {
@@ -30,7 +30,6 @@ ColumnLayout {
 
         Layout.fillWidth: true
         visible: root.tiles.buttonTile
-        onHoveredChanged: root.hoverButton(buttonTile.hovered)
     }
 
     HomeRingView {
@@ -39,7 +38,6 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.tiles.ringTile
         tiles: root.tiles
-        onHoveredChanged: root.hoverRing(ringTile.hovered)
     }
 
     HomeAdjustView {

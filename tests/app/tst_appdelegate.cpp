@@ -268,6 +268,35 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("will close")), 1);
     }
 
+    // The quit key, Ctrl+Q, pressed in the window: the quit check, then "will close".
+    void quitKeyInTheWindow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no lens: ends") << int(ConnectState::NOT_CONNECT) << QStringList();
+        QTest::newRow("lens connected: refused") << int(ConnectState::CONNECT_COMPLETE)
+                                                 << QStringList{LocalizedText::text(QStringLiteral("Common_AppEndError"))};
+    }
+
+    void quitKeyInTheWindow()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, messages);
+        AppDelegate launched(vm());
+        launched.applicationDidFinishLaunching();
+        QQuickView *window = launched.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        vm().setConnect_state(ConnectState(state));
+        QVERIFY(LensClient::connect({}));
+        DiagnosticCapture log;
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(log.count(QStringLiteral("will close")), 1);
+        // Ending closes the port; a refused quit leaves it open and tells why.
+        QCOMPARE(log.contains(QStringLiteral("Port Close")), messages.isEmpty());
+        QCOMPARE(usb().isOpen(), !messages.isEmpty());
+        QCOMPARE(messagesShown(2), messages);
+    }
+
     void delayLockIsHeldWhileWatching()
     {
         const auto calls = logind->inhibitors();

@@ -1,12 +1,56 @@
-// The save panel's answer gets the settings file's extension when the user left it out.
+// The panels open in the user's home folder, whatever the working folder; the save panel's answer
+// gets the settings file's extension when the user left it out.
 #include "FileDialogPanels.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 class TestFileDialogPanels : public QObject
 {
     Q_OBJECT
 private slots:
+    void panelsOpenInTheHomeFolder_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("save panel") << true;
+        QTest::newRow("open panel") << false;
+    }
+
+    void panelsOpenInTheHomeFolder()
+    {
+        QFETCH(bool, saving);
+        QTemporaryDir home;
+        QTemporaryDir working;
+        const QByteArray userHome = qgetenv("HOME");
+        const QString userWorking = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", userHome);
+            QDir::setCurrent(userWorking);
+        });
+        qputenv("HOME", home.path().toUtf8());
+        QDir::setCurrent(working.path());
+
+        FileDialogPanels panels;
+        std::optional<QString> answer;
+        const auto chosen = [&answer](const QString &path) { answer = path; };
+        if (saving)
+            panels.chooseFileToSave(QStringLiteral("VL50_export"), chosen);
+        else
+            panels.chooseFileToOpen(chosen);
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        const QString folder = QDir(dialog->directory()).canonicalPath();
+        dialog->reject();
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(folder, QDir(home.path()).canonicalPath());
+        QCOMPARE(*answer, QString());
+    }
+
     void suffixIsAddedWhenMissing_data()
     {
         QTest::addColumn<QString>("chosen");

@@ -261,6 +261,56 @@ Item {
             compare(findChild(home, "ringArea").markerOpacity, 0.5);
         }
 
+        // A home page that appears under a resting pointer highlights what is under it, and only that.
+        function test_hoverFollowsThePointerFromTheStart() {
+            let home = createHome({});
+            const switchTile = findChild(home, "switchTile");
+            mouseMove(switchTile, 5, 5);
+            tryCompare(home, "hover_switch", true);
+            const ring = findChild(home, "ringTile").mapToItem(top, 5, 5);
+            home.destroy();
+            // The pointer moves over the page in between, to where the ring tile will be.
+            mouseMove(top, ring.x, ring.y);
+            home = createTemporaryObject(homeComponent, top);
+            verify(waitForItemPolished(home));
+            tryCompare(home, "hover_ring", true);
+            compare(home.hover_switch, false);
+            compare(home.hover_button, false);
+        }
+
+        // The pointer going straight from one part of the picture to another that lights the same
+        // callouts: they stay lit.
+        function test_hoverFromOnePartToTheNext_data() {
+            return [{
+                    "tag": "switch label to button label",
+                    "from": "switchLabel",
+                    "to": "buttonLabel",
+                    "flags": [true, true, false]
+                }, {
+                    "tag": "button marker to switch marker",
+                    "from": "buttonMarker",
+                    "to": "switchMarker",
+                    "flags": [true, true, false]
+                }, {
+                    "tag": "ring label to ring area",
+                    "from": "ringLabel",
+                    "to": "ringArea",
+                    "flags": [false, false, true]
+                }];
+        }
+
+        function test_hoverFromOnePartToTheNext(data) {
+            const home = createHome({});
+            const from = findChild(home, data.from);
+            const to = findChild(home, data.to);
+            mouseMove(from, from.width - 3, from.height / 2);
+            tryCompare(home, data.flags[2] ? "hover_ring" : "hover_switch", true);
+            mouseMove(to, to.width - 3, to.height / 2);
+            // The part left is told after the part entered: wait until both have been.
+            tryVerify(() => !findChild(home, data.from).hovered && findChild(home, data.to).hovered);
+            compare([home.hover_switch, home.hover_button, home.hover_ring], data.flags);
+        }
+
         function test_calloutsFollowTheLensAndOpenTheirPages_data() {
             return [{
                     "tag": "switch and button",

@@ -108,6 +108,52 @@ Item {
             compare(rows[2].width, panel.label_width);
         }
 
+        // Texts longer than the shipped ones: the box as wide as its title, the label column as
+        // wide as its widest shown label, unwrapped; a row not shown widens nothing.
+        function test_longTextsSizeTheBox_data() {
+            const longTitle = "A title of a function a good deal longer than any shipped title";
+            const longLabel = "A label that is wider than two hundred and eighty";
+            return [{
+                    "tag": "long title",
+                    "title": longTitle,
+                    "labels": ["A", "B"],
+                    "descs": ["one", "two"],
+                    "widest": ""
+                }, {
+                    "tag": "long label",
+                    "title": "T",
+                    "labels": ["A", longLabel],
+                    "descs": ["one", "two"],
+                    "widest": longLabel
+                }, {
+                    "tag": "long label of a row not shown",
+                    "title": "T",
+                    "labels": ["A", longLabel],
+                    "descs": ["one", ""],
+                    "widest": ""
+                }];
+        }
+
+        function test_longTextsSizeTheBox(data) {
+            App.message.showTooltip(data.title, "m", data.labels[0], data.labels[1], data.descs[0], data.descs[1]);
+            const panel = shownPanel();
+            const box = findChild(panel, "tooltipBox");
+            const title = findChild(panel, "tooltipTitle");
+            const rows = ["tooltipRow1", "tooltipRow2"].map(name => findChild(findChild(panel, name), "rowLabel"));
+            const pending = item => isPolishScheduled(item) || Array.from(item.children).some(pending);
+            tryVerify(() => !pending(panel));
+            const boxLeft = box.mapToItem(panel, 0, 0).x;
+            const titleLeft = title.mapToItem(panel, 0, 0).x;
+            verify(titleLeft + title.implicitWidth <= boxLeft + box.width - 20, "title inside the box");
+            compare(title.lineCount, 1);
+            const widest = data.widest === "" ? 120 : rows[1].implicitWidth;
+            verify(widest > (data.widest === "" ? 0 : 280));
+            compare(panel.label_width, widest);
+            compare(rows[0].width, widest);
+            for (const label of rows.filter(label => label.parent.visible))
+                compare(label.lineCount, 1);
+        }
+
         function test_shortLabelsKeepTheColumnAt120() {
             App.message.showTooltip("T", "m", "A", "B", "one", "two");
             const panel = shownPanel();

@@ -25,6 +25,25 @@ Item {
             Bench.setSetting("visibleAFCustomize", false);
         }
 
+        // How many pixels of the row's top-right 16 x 16 corner are drawn in `colour`: above the
+        // diagonal from the corner's top left to its bottom right, where the mark lies, and below.
+        function cornerPixels(row, colour) {
+            // The test's window, whose origin `top` is: an item's grab is taken at its position in
+            // its parent, not in the window.
+            const image = grabImage(top);
+            const corner = row.mapToItem(top, row.width - 16, 0);
+            const counts = {
+                "above": 0,
+                "below": 0
+            };
+            const near = (a, b) => Math.abs(a.r - b.r) < 0.06 && Math.abs(a.g - b.g) < 0.06 && Math.abs(a.b - b.b) < 0.06;
+            for (let y = 0; y < 16; ++y)
+                for (let x = 0; x < 16; ++x)
+                    if (near(image.pixel(corner.x + x, corner.y + y), colour))
+                        ++counts[x > y ? "above" : "below"];
+            return counts;
+        }
+
         function rowsOf(side) {
             return visibleNamed(side, "menuRow_").map(name => parseInt(name.substring(8)));
         }
@@ -120,6 +139,14 @@ Item {
             tryVerify(() => findChild(firmware, "newBand").visible, 3000);
             App.selected_menu = MenuIds.FIRMWARE_INFO;
             verify(findChild(firmware, "cornerMark").visible);
+            // The accent-coloured mark fills the corner beside the red band.
+            const mark = cornerPixels(firmware, Theme.accent);
+            verify(mark.above >= 100, JSON.stringify(mark));
+            compare(mark.below, 0);
+            const band = cornerPixels(firmware, Theme.errorRed);
+            compare(band.above, 0);
+            verify(band.below >= 40, JSON.stringify(band));
+            compare(cornerPixels(findChild(side, "menuRow_" + MenuIds.VERSION_INFO), Theme.accent).above, 0);
             verify(!findChild(findChild(side, "menuRow_" + MenuIds.HOME), "cornerMark").visible);
             verify(!findChild(findChild(side, "menuRow_" + MenuIds.HOME), "newBand").visible);
             Bench.serve("/varnelo/lens/VL50SE.xml", "");
