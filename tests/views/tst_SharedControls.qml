@@ -179,7 +179,7 @@ Item {
                 });
             compare(icon.width, 24);
             compare(icon.height, 24);
-            const background = icon.children[0];
+            const background = findChild(icon, "hoverBackground");
             compare(background.opacity, 0);
             mouseMove(icon, 12, 12);
             tryCompare(icon, "hover_tooltip", true);

@@ -3,6 +3,7 @@ import Lens.Views.Controls
 
 // The bar of the firmware download. With no progress yet a segment keeps sliding through the
 // track; any progress shows as a fill of that share of the track, never more than all of it.
+// Screen readers read it as a progress bar from 0 to 1.
 Item {
     id: root
 
@@ -10,9 +11,13 @@ Item {
     // The sliding segment is running.
     readonly property bool isAnimation: slide.running
     readonly property real fillWidth: Math.min(root.value * root.width, root.width)
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 1
 
     implicitHeight: 20
     clip: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.ignored: Layers.covered(root)
 
     Rectangle {
         anchors.fill: parent
