@@ -16,7 +16,7 @@ RowLayout {
 
     spacing: 0
 
-    Text {
+    LabelText {
         id: labelText
 
         objectName: "rowLabel"
@@ -29,23 +29,17 @@ RowLayout {
         readonly property real naturalWidth: Math.min(implicitWidth, 280)
 
         text: root.label
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
         wrapMode: Text.WordWrap
         onNaturalWidthChanged: root.measured(labelText.naturalWidth)
         Component.onCompleted: root.measured(labelText.naturalWidth)
     }
 
-    Text {
+    LabelText {
         objectName: "rowDescription"
         Layout.alignment: Qt.AlignTop
         Layout.topMargin: 10
         Layout.fillWidth: true
         text: root.desc
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
         wrapMode: Text.WordWrap
     }
 }

@@ -40,15 +40,12 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 40)
 
-            Text {
+            LabelText {
                 objectName: "messageText"
                 Layout.margins: 20
                 Layout.maximumWidth: root.width - 80
                 Layout.alignment: Qt.AlignHCenter
                 text: root.message.message
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -83,16 +80,13 @@ Item {
                 implicitHeight: titleText.implicitHeight + 10
                 color: Theme.headerBackground
 
-                Text {
+                LabelText {
                     id: titleText
 
                     objectName: "tooltipTitle"
                     x: 5
                     y: 5
                     text: content.titleText
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    color: Theme.primaryLabel
                 }
             }
 
@@ -118,7 +112,7 @@ Item {
                         width: parent.width
                         spacing: 0
 
-                        Text {
+                        LabelText {
                             objectName: "tooltipExplanation"
                             Layout.fillWidth: true
                             Layout.minimumWidth: 300
@@ -127,9 +121,6 @@ Item {
                             Layout.leftMargin: 10
                             Layout.rightMargin: 10
                             text: content.explanation
-                            textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.primaryLabel
                             wrapMode: Text.WordWrap
                         }
 
@@ -176,7 +167,7 @@ Item {
                             onMeasured: width => root.widenLabels(width)
                         }
 
-                        Text {
+                        LabelText {
                             objectName: "tooltipNote"
                             Layout.fillWidth: true
                             Layout.topMargin: 10
@@ -185,9 +176,6 @@ Item {
                             Layout.bottomMargin: 5
                             visible: text !== ""
                             text: content.descriptionNote
-                            textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.primaryLabel
                             wrapMode: Text.WordWrap
                         }
 

@@ -5,7 +5,9 @@ import Lens.Views
 
 // The window's layers, back to front: the background, the content column (side menu, main area,
 // footer), the header, then, each only while it is wanted, the popup, the lock layer, the message
-// panel and the start page. Nothing beneath an overlay takes any input while the overlay is up.
+// panel and the start page. Nothing beneath an overlay takes any input while the overlay is up,
+// neither the pointer nor the Tab key, and it leaves the accessible tree: each layer says when an
+// overlay covers it (`coveredByOverlay`).
 Item {
     id: root
 
@@ -34,9 +36,11 @@ Item {
     Item {
         id: content
 
+        readonly property bool coveredByOverlay: root.popupOrAbove
+
         objectName: "contentColumn"
         anchors.fill: parent
-        enabled: !root.popupOrAbove
+        enabled: !content.coveredByOverlay
         layer.enabled: SceneEffects.available && root.contentBlurred
         layer.effect: BlurEffect {
             radius: 2
@@ -107,15 +111,23 @@ Item {
     }
 
     HeaderView {
+        id: header
+
+        readonly property bool coveredByOverlay: root.popupOrAbove
+
         width: parent.width
-        enabled: !root.popupOrAbove
+        enabled: !header.coveredByOverlay
     }
 
     Loader {
+        id: popupLayer
+
+        readonly property bool coveredByOverlay: root.lockOrAbove
+
         objectName: "popupLayer"
         anchors.fill: parent
         active: root.popup.show_popup
-        enabled: !root.lockOrAbove
+        enabled: !popupLayer.coveredByOverlay
         layer.enabled: SceneEffects.available && root.message.show_message
         layer.effect: BlurEffect {
             radius: 2
@@ -136,10 +148,14 @@ Item {
     }
 
     Loader {
+        id: messageLayer
+
+        readonly property bool coveredByOverlay: root.showStartPage
+
         objectName: "messageLayer"
         anchors.fill: parent
         active: root.message.show_message
-        enabled: !root.showStartPage
+        enabled: !messageLayer.coveredByOverlay
         // By address: the view is compiled only when it is first shown.
         source: active ? "MessageView.qml" : ""
     }
