@@ -9,6 +9,7 @@
 #include "SettingsImageBuilder.h"
 #include "WebLink.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -353,4 +354,63 @@ void TestBench::showFunctionTooltip(int funcId)
 void TestBench::setFooter(const QString &text)
 {
     AppViewModel::shared().setFooterMessage(text);
+}
+
+namespace {
+
+QVariantMap describe(QAccessibleInterface *node)
+{
+    QVariantMap entry{{QStringLiteral("role"), int(node->role())},
+        {QStringLiteral("name"), node->text(QAccessible::Name)},
+        {QStringLiteral("description"), node->text(QAccessible::Description)},
+        {QStringLiteral("focused"), bool(node->state().focused)}};
+    if (QAccessibleValueInterface *value = node->valueInterface()) {
+        entry.insert(QStringLiteral("value"), value->currentValue());
+        entry.insert(QStringLiteral("minimum"), value->minimumValue());
+        entry.insert(QStringLiteral("maximum"), value->maximumValue());
+    }
+    return entry;
+}
+
+void collectShowing(QAccessibleInterface *node, QVariantList &nodes)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        nodes.append(describe(child));
+        collectShowing(child, nodes);
+    }
+}
+
+// As Qt Quick does: an item that is not accessible itself stands for its children.
+void collectUnder(QQuickItem *item, QVariantList &nodes)
+{
+    for (QQuickItem *child : item->childItems()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child);
+        if (!node) {
+            collectUnder(child, nodes);
+        } else if (!node->state().invisible) {
+            nodes.append(describe(node));
+            collectShowing(node, nodes);
+        }
+    }
+}
+
+} // namespace
+
+QVariantList TestBench::accessibleNodes(QQuickItem *item) const
+{
+    QVariantList nodes;
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(item))
+        collectShowing(root, nodes);
+    else
+        collectUnder(item, nodes);
+    return nodes;
+}
+
+QVariantMap TestBench::accessibleNode(QQuickItem *item) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    return node ? describe(node) : QVariantMap();
 }

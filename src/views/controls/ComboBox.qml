@@ -7,12 +7,16 @@ import Lens.Views.Controls
 T.ComboBox {
     id: control
 
-    // Enter opens the closed list; on the open list it takes the highlighted choice, as before.
+    // Enter opens the closed list when it is let go, as Space does; on the open list the picker
+    // takes the highlighted choice itself.
     function openList(event: KeyEvent) {
-        if (control.popup.visible)
-            event.accepted = false;
-        else
+        const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
+        if (enter && !control.popup.visible) {
             control.popup.open();
+            event.accepted = true;
+        } else {
+            event.accepted = false;
+        }
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
@@ -25,8 +29,7 @@ T.ComboBox {
     font.pixelSize: Theme.fontSize
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
     Accessible.ignored: Layers.covered(control)
-    Keys.onReturnPressed: event => control.openList(event)
-    Keys.onEnterPressed: event => control.openList(event)
+    Keys.onReleased: event => control.openList(event)
 
     // Choices are texts (a list of strings).
     delegate: T.ItemDelegate {
@@ -42,6 +45,7 @@ T.ComboBox {
         highlighted: choice.ListView.view ? choice.ListView.view.currentIndex === choice.index : false
         // The choice's name for screen readers, and the text it shows.
         text: choice.modelData
+        Accessible.name: choice.text
         hoverEnabled: true
 
         contentItem: Text {

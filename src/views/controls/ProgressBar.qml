@@ -3,7 +3,7 @@ import Lens.Views.Controls
 
 // The bar of the firmware download. With no progress yet a segment keeps sliding through the
 // track; any progress shows as a fill of that share of the track, never more than all of it.
-// Screen readers read it as a progress bar from 0 to 1.
+// Screen readers read it as a progress bar, its share done as a percentage.
 Item {
     id: root
 
@@ -11,12 +11,11 @@ Item {
     // The sliding segment is running.
     readonly property bool isAnimation: slide.running
     readonly property real fillWidth: Math.min(root.value * root.width, root.width)
-    readonly property real minimumValue: 0
-    readonly property real maximumValue: 1
 
     implicitHeight: 20
     clip: true
     Accessible.role: Accessible.ProgressBar
+    Accessible.description: qsTrId("Accessible_Percent").arg(Math.round(Math.min(root.value, 1) * 100))
     Accessible.ignored: Layers.covered(root)
 
     Rectangle {

@@ -20,6 +20,7 @@ T.RadioButton {
     spacing: 6
     hoverEnabled: true
     font.pixelSize: Theme.fontSize
+    Accessible.name: control.text
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
     Accessible.ignored: Layers.covered(control)
     Keys.onReturnPressed: control.choose()
