@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -372,28 +373,26 @@ QVariantMap describe(QAccessibleInterface *node)
     return entry;
 }
 
-void collectShowing(QAccessibleInterface *node, QVariantList &nodes)
+bool isInside(QObject *object, const QQuickItem *ancestor)
+{
+    for (auto *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+        if (item == ancestor)
+            return object != ancestor;
+    }
+    return false;
+}
+
+// The window's tree as Qt hands it to the platform, which leaves ignored items out; an item that
+// does not show hides what it holds.
+void collectShowing(QAccessibleInterface *node, const QQuickItem *under, QVariantList &nodes)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface *child = node->child(i);
         if (!child || child->state().invisible)
             continue;
-        nodes.append(describe(child));
-        collectShowing(child, nodes);
-    }
-}
-
-// As Qt Quick does: an item that is not accessible itself stands for its children.
-void collectUnder(QQuickItem *item, QVariantList &nodes)
-{
-    for (QQuickItem *child : item->childItems()) {
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child);
-        if (!node) {
-            collectUnder(child, nodes);
-        } else if (!node->state().invisible) {
-            nodes.append(describe(node));
-            collectShowing(node, nodes);
-        }
+        if (isInside(child->object(), under))
+            nodes.append(describe(child));
+        collectShowing(child, under, nodes);
     }
 }
 
@@ -402,10 +401,8 @@ void collectUnder(QQuickItem *item, QVariantList &nodes)
 QVariantList TestBench::accessibleNodes(QQuickItem *item) const
 {
     QVariantList nodes;
-    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(item))
-        collectShowing(root, nodes);
-    else
-        collectUnder(item, nodes);
+    if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(item->window()))
+        collectShowing(window, item, nodes);
     return nodes;
 }
 

@@ -79,9 +79,9 @@ public:
     // The lens's device goes away; reset() brings it back on a new path.
     Q_INVOKABLE void lensDisappear();
 
-    // What a screen reader finds under `item` through Qt's accessibility interfaces, in tree
-    // order: each node that shows, as {role (an Accessible role), name, description, focused},
-    // with value, minimum and maximum for a node that has a value. `item` itself is left out.
+    // What a screen reader finds of `item`'s window under `item`, through Qt's accessibility
+    // interfaces, in tree order: each node that shows, as {role (an Accessible role), name,
+    // description, focused}, with value, minimum and maximum for a node that has a value.
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
     // The same for `item` alone.
     Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;

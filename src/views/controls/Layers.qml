@@ -8,8 +8,9 @@ import QtQuick
 QtObject {
     function covered(item: Item): bool {
         for (let layer = item.parent; layer; layer = layer.parent) {
-            if ("coveredByOverlay" in layer)
-                return layer["coveredByOverlay"];
+            const covered = layer["coveredByOverlay"];
+            if (covered !== undefined)
+                return covered;
         }
         return false;
     }
