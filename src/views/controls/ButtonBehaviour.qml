@@ -13,7 +13,8 @@ Item {
     // What the button acts on, where its text alone does not tell it from its neighbours ("Select"
     // of each function): screen readers name it "text: subject".
     property string subject
-    // Escape presses it while it is shown and enabled, as a dialog's Escape presses Cancel.
+    // Escape presses it while it is shown and enabled, as a dialog's Escape presses Cancel: the
+    // window's root looks for it in the overlay on top.
     property bool cancels: false
     property alias cursorShape: hover.cursorShape
     // How far the focus frame stands outside the button; negative inside it.
@@ -44,12 +45,6 @@ Item {
 
         enabled: control.enabled
         onTapped: control.clicked()
-    }
-
-    Shortcut {
-        sequence: "Esc"
-        enabled: control.cancels && control.visible && control.enabled
-        onActivated: control.clicked()
     }
 
     FocusFrame {
