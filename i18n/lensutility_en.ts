@@ -311,6 +311,12 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_WebHelp"><source>Accessible_WebHelp</source><translation>Help page in the web browser</translation></message>
     <message id="Accessible_AngleDown"><source>Accessible_AngleDown</source><translation>Smaller angle</translation></message>
     <message id="Accessible_AngleUp"><source>Accessible_AngleUp</source><translation>Larger angle</translation></message>
+    <!-- for screen readers: a button by what it acts on ("Select: AF/MF switch"), a control that
+         cannot be used now, a mark on the lens picture -->
+    <message id="Accessible_ButtonFor"><source>Accessible_ButtonFor</source><translation>%1: %2</translation></message>
+    <message id="Accessible_Unavailable"><source>Accessible_Unavailable</source><translation>unavailable</translation></message>
+    <message id="Accessible_LensPicture"><source>Accessible_LensPicture</source><translation>lens picture</translation></message>
+    <message id="Accessible_Percent"><source>Accessible_Percent</source><translation>%1 %</translation></message>
     <!-- button-function editor -->
     <message id="ButtonSelect_Select"><source>ButtonSelect_Select</source><translation>Select</translation></message>
     <message id="ButtonSelect_OperationMethod"><source>ButtonSelect_OperationMethod</source><translation>Operation</translation></message>
@@ -324,6 +330,9 @@ More about how Varnelo handles personal information:</translation></message>
     <message id=" [s]"><source> [s]</source><translation> [s]</translation></message>
     <message id="Accessible_FocusTimeUp"><source>Accessible_FocusTimeUp</source><translation>Raise the digit</translation></message>
     <message id="Accessible_FocusTimeDown"><source>Accessible_FocusTimeDown</source><translation>Lower the digit</translation></message>
+    <message id="Accessible_FocusTimeTens"><source>Accessible_FocusTimeTens</source><translation>tens of seconds</translation></message>
+    <message id="Accessible_FocusTimeUnits"><source>Accessible_FocusTimeUnits</source><translation>seconds</translation></message>
+    <message id="Accessible_FocusTimeTenths"><source>Accessible_FocusTimeTenths</source><translation>tenths of a second</translation></message>
     <message id="Accessible_AFLimitNear"><source>Accessible_AFLimitNear</source><translation>Near end</translation></message>
     <message id="Accessible_AFLimitFar"><source>Accessible_AFLimitFar</source><translation>Far end</translation></message>
 </context>

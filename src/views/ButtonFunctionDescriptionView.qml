@@ -21,7 +21,7 @@ RowLayout {
     onLabelWidthChanged: root.measured(root.labelWidth)
     Component.onCompleted: root.measured(root.labelWidth)
 
-    Text {
+    LabelText {
         id: labelText
 
         objectName: "rowLabel"
@@ -31,21 +31,15 @@ RowLayout {
         Layout.rightMargin: 10
         Layout.preferredWidth: Math.max(root.label_width, labelText.implicitWidth)
         text: root.label
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
         wrapMode: Text.WordWrap
     }
 
-    Text {
+    LabelText {
         objectName: "rowDescription"
         Layout.alignment: Qt.AlignTop
         Layout.topMargin: 10
         Layout.fillWidth: true
         text: root.desc
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
         wrapMode: Text.WordWrap
     }
 }

@@ -10,7 +10,7 @@ Item {
     required property string text
     property size offset
     property bool highlighted: false
-    readonly property bool hovered: hoverHandler.hovered
+    readonly property bool hovered: label.hovered
     readonly property real labelScale: label.scale
 
     signal clicked
@@ -19,19 +19,22 @@ Item {
     y: root.offset.height
     width: 150
     height: label.height
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
-    Accessible.onPressAction: root.clicked()
 
-    Rectangle {
+    ButtonBehaviour {
         id: label
 
         anchors.right: parent.right
         width: caption.implicitWidth
         height: caption.implicitHeight
-        color: Qt.rgba(0, 0, 0, 0.5)
         scale: root.highlighted ? 1.05 : 1
         transformOrigin: Item.Bottom
+        text: root.text
+        onClicked: root.clicked()
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
 
         Text {
             id: caption
@@ -40,14 +43,6 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: Theme.fontSize
             color: "white"
-        }
-
-        HoverHandler {
-            id: hoverHandler
-        }
-
-        TapHandler {
-            onTapped: root.clicked()
         }
     }
 }

@@ -3,20 +3,16 @@ import Lens.Views.Controls
 
 // The part of the lens picture a callout points at: a white circle or rectangle, half shown while
 // highlighted and clear otherwise. It takes the pointer and clicks also while it is clear.
-Item {
+ButtonBehaviour {
     id: root
 
     required property string name
     property bool round: true
     property bool highlighted: false
-    readonly property bool hovered: hoverHandler.hovered
     readonly property real markerOpacity: mark.opacity
 
-    signal clicked
-
-    Accessible.role: Accessible.Button
-    Accessible.name: root.name
-    Accessible.onPressAction: root.clicked()
+    text: root.name
+    subject: qsTrId("Accessible_LensPicture")
 
     Rectangle {
         id: mark
@@ -25,13 +21,5 @@ Item {
         radius: root.round ? Math.min(width, height) / 2 : 0
         color: "white"
         opacity: root.highlighted ? 0.5 : 0
-    }
-
-    HoverHandler {
-        id: hoverHandler
-    }
-
-    TapHandler {
-        onTapped: root.clicked()
     }
 }

@@ -25,17 +25,14 @@ Rectangle {
             implicitHeight: titleText.implicitHeight + 10
             color: Theme.headerBackground
 
-            Text {
+            LabelText {
                 id: titleText
 
                 x: 5
                 y: 5
                 width: parent.width - 10
                 text: root.title
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
                 font.bold: true
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
             }
         }
@@ -58,6 +55,7 @@ Rectangle {
                 base_alpha: 0.9
                 labelMinWidth: 80
                 text: qsTrId("Connect_LensConnect")
+                subject: root.title
                 onClicked: root.connectClicked()
             }
         }

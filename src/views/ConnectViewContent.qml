@@ -69,14 +69,11 @@ ColumnLayout {
         }
 
         // It wraps where the page is narrow rather than widening it.
-        Text {
+        LabelText {
             Layout.fillWidth: true
             Layout.margins: 5
             Layout.maximumWidth: 500
             text: qsTrId("Connect_Procedure")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
             wrapMode: Text.WordWrap
         }
 
@@ -171,11 +168,10 @@ ColumnLayout {
                             name: "image_camera"
                         }
 
-                        Text {
+                        LabelText {
                             x: 30
                             y: 0
                             text: qsTrId("ON")
-                            textFormat: Text.PlainText
                             font.pixelSize: 10
                             font.bold: true
                             color: Theme.errorRed
@@ -219,13 +215,11 @@ ColumnLayout {
                 }
             }
 
-            Text {
+            LabelText {
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.bottomMargin: 5
                 text: qsTrId("Connect_CameraSleepWarning")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
                 color: Theme.noteText
                 wrapMode: Text.WordWrap
             }

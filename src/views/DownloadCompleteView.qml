@@ -22,15 +22,12 @@ Item {
             Layout.fillHeight: true
         }
 
-        Text {
+        LabelText {
             objectName: "endText"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: root.width - 40
             Layout.margins: 10
             text: root.failed ? qsTrId("Firmware_UpdateError") : qsTrId("Firmware_UpdateEnd")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }

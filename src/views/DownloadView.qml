@@ -18,12 +18,9 @@ Item {
             Layout.fillHeight: true
         }
 
-        Text {
+        LabelText {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("Firmware_Updating")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
         }
 
         ProgressBar {
@@ -32,6 +29,7 @@ Item {
             Layout.preferredHeight: 20
             Layout.margins: 10
             value: root.value
+            Accessible.name: qsTrId("Firmware_Updating")
         }
 
         Item {

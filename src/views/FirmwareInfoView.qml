@@ -20,35 +20,29 @@ Item {
             Layout.fillHeight: true
         }
 
-        Text {
+        LabelText {
             objectName: "currentVersion"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("Firmware_Current") + ":Ver. " + root.info.displayCurrentVersion
-            textFormat: Text.PlainText
             font.pixelSize: Theme.headlineSize
             font.bold: true
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             objectName: "latestVersion"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("Firmware_Latest") + ":Ver. " + root.info.displayNewVersion
-            textFormat: Text.PlainText
             font.pixelSize: Theme.headlineSize
             font.bold: true
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             objectName: "updateExists"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 20
             Layout.bottomMargin: 10
             visible: root.info.is_new
             text: qsTrId("Firmware_UpdateExists")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
             color: Theme.errorRed
         }
 

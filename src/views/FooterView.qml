@@ -28,12 +28,9 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
         }
 
-        Text {
+        LabelText {
             Layout.margins: 2
             text: App.footer_message
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
         }
     }
 }

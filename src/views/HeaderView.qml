@@ -24,34 +24,28 @@ Item {
         anchors.rightMargin: 10
         spacing: 10
 
-        Text {
+        LabelText {
             objectName: "lensDisconnected"
             visible: !root.connected
             text: qsTrId("Header_LensDisconnected")
-            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             objectName: "productName"
             visible: root.connected
             text: App.basic_info.productName
-            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             objectName: "modelName"
             visible: root.connected
             text: "Model " + App.basic_info.modelName
-            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: Theme.primaryLabel
         }
 
         Item {

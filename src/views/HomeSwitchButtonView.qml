@@ -35,21 +35,16 @@ HomeTile {
                 Layout.fillWidth: true
                 spacing: 0
 
-                Text {
+                LabelText {
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 5
                     text: CustomSettingRows.title(row.position)
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    color: Theme.primaryLabel
                 }
 
-                Text {
+                LabelText {
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 5
                     text: ":"
-                    font.pixelSize: Theme.fontSize
-                    color: Theme.primaryLabel
                 }
 
                 ReferenceButtonItemView {

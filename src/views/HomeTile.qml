@@ -25,16 +25,13 @@ Rectangle {
         width: root.width
         spacing: root.rowSpacing
 
-        Text {
+        LabelText {
             Layout.fillWidth: true
             Layout.topMargin: 5
             Layout.leftMargin: 10
             Layout.rightMargin: 10
             text: qsTrId(root.titleKey)
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
             font.bold: true
-            color: Theme.primaryLabel
             wrapMode: Text.WordWrap
         }
 
@@ -59,6 +56,7 @@ Rectangle {
                 Layout.rightMargin: root.buttonRightPadding
                 base_alpha: 0.9
                 text: qsTrId("Home_SettingButton")
+                subject: qsTrId(root.titleKey)
                 onClicked: App.selected_menu = root.menu
             }
 

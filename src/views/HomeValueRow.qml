@@ -12,26 +12,18 @@ RowLayout {
 
     spacing: 0
 
-    Text {
+    LabelText {
         text: qsTrId(root.titleKey)
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
     }
 
-    Text {
+    LabelText {
         text: ":"
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
     }
 
-    Text {
+    LabelText {
         objectName: "value"
         Layout.margins: 5
         text: root.value
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
     }
 
     Item {

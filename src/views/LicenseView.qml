@@ -20,14 +20,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
+            LabelText {
                 objectName: "licenseText"
                 width: scroll.availableWidth
                 padding: 20
                 text: qsTrId("VersionInfo_License_Contents")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
             }
         }

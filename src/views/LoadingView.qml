@@ -51,11 +51,10 @@ ColumnLayout {
         }
     }
 
-    Text {
+    LabelText {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
         text: root.label
-        textFormat: Text.PlainText
         color: Theme.primaryForeground
         maximumLineCount: 1
     }

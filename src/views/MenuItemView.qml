@@ -5,8 +5,9 @@ import Lens.Views.Controls
 import Lens.Views
 
 // One row of the side menu: its picture and label, the corner mark while its page is shown and
-// the "NEW" band when something newer exists. A click selects its page, whatever is shown.
-Item {
+// the "NEW" band when something newer exists. A click, or Space or Enter while it has the keyboard
+// focus, selects its page, whatever is shown.
+ButtonBehaviour {
     id: root
 
     required property int menuId
@@ -14,20 +15,20 @@ Item {
     required property string iconSelected
     required property string iconUnselected
     required property bool isNew
-    readonly property string text: qsTrId(root.labelKey)
     readonly property bool selected: App.selected_menu === root.menuId
-    readonly property bool hover: hoverHandler.hovered
 
     objectName: "menuRow_" + root.menuId
     implicitHeight: 52
+    text: qsTrId(root.labelKey)
+    // Inside the row: the rows touch, and the next would cover a frame outside.
+    focusOutset: -1
     Accessible.role: Accessible.MenuItem
-    Accessible.name: root.text
-    Accessible.onPressAction: App.selected_menu = root.menuId
+    onClicked: App.selected_menu = root.menuId
 
     Rectangle {
         anchors.fill: parent
         color: root.selected ? Theme.selectedBackground : Theme.hoverBackground
-        opacity: root.selected ? 1.0 : (root.hover ? 0.2 : 0)
+        opacity: root.selected ? 1.0 : (root.hovered ? 0.2 : 0)
     }
 
     RowLayout {
@@ -159,11 +160,10 @@ Item {
                 }
             }
 
-            Text {
+            LabelText {
                 x: 16 - width / 2 + 3
                 y: 12 - height / 2
                 text: qsTrId("NEW")
-                textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.bold: true
                 color: "white"
@@ -176,13 +176,5 @@ Item {
                 }
             }
         }
-    }
-
-    HoverHandler {
-        id: hoverHandler
-    }
-
-    TapHandler {
-        onTapped: App.selected_menu = root.menuId
     }
 }

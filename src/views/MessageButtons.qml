@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lens.Views.Controls
 
 // The answers of the message panel: No and Yes for a question, OK for anything else. Each hides
-// the panel before its action runs.
+// the panel before its action runs. Escape presses No, or OK, as a dialog's Escape does.
 RowLayout {
     id: root
 
@@ -16,6 +16,7 @@ RowLayout {
         base_alpha: 1.0
         labelMinWidth: 80
         text: qsTrId("Common_No")
+        cancels: true
         onClicked: root.message.answerNo()
     }
 
@@ -34,6 +35,7 @@ RowLayout {
         base_alpha: 0.9
         labelMinWidth: 80
         text: qsTrId("Common_Ok")
+        cancels: true
         onClicked: root.message.answerOk()
     }
 }

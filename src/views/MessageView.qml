@@ -40,15 +40,12 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 40)
 
-            Text {
+            LabelText {
                 objectName: "messageText"
                 Layout.margins: 20
                 Layout.maximumWidth: root.width - 80
                 Layout.alignment: Qt.AlignHCenter
                 text: root.message.message
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -86,7 +83,7 @@ Item {
                 implicitHeight: titleText.implicitHeight + 10
                 color: Theme.headerBackground
 
-                Text {
+                LabelText {
                     id: titleText
 
                     objectName: "tooltipTitle"
@@ -95,9 +92,6 @@ Item {
                     width: parent.width - 10
                     wrapMode: Text.WordWrap
                     text: content.titleText
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    color: Theme.primaryLabel
                 }
             }
 
@@ -124,7 +118,7 @@ Item {
                         width: parent.width
                         spacing: 0
 
-                        Text {
+                        LabelText {
                             objectName: "tooltipExplanation"
                             Layout.fillWidth: true
                             Layout.minimumWidth: 300
@@ -133,9 +127,6 @@ Item {
                             Layout.leftMargin: 10
                             Layout.rightMargin: 10
                             text: content.explanation
-                            textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.primaryLabel
                             wrapMode: Text.WordWrap
                         }
 
@@ -182,7 +173,7 @@ Item {
                             onMeasured: width => root.widenLabels(width)
                         }
 
-                        Text {
+                        LabelText {
                             objectName: "tooltipNote"
                             Layout.fillWidth: true
                             Layout.topMargin: 10
@@ -191,9 +182,6 @@ Item {
                             Layout.bottomMargin: 5
                             visible: text !== ""
                             text: content.descriptionNote
-                            textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.primaryLabel
                             wrapMode: Text.WordWrap
                         }
 

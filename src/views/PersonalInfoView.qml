@@ -7,7 +7,7 @@ import Lens.Views
 Item {
     id: root
 
-    readonly property bool hover_link: linkHover.hovered
+    readonly property bool hover_link: link.hovered
     readonly property string address: qsTrId("VersionInfo_PersonalInformation_URL")
 
     signal back
@@ -22,16 +22,13 @@ Item {
             width: scroll.availableWidth
             spacing: 8
 
-            Text {
+            LabelText {
                 objectName: "personalInfoText"
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
                 text: qsTrId("VersionInfo_PersonalInformation_Contents")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
             }
 
@@ -41,25 +38,26 @@ Item {
                 Layout.rightMargin: 20
                 Layout.bottomMargin: 10
 
-                Text {
+                ButtonBehaviour {
+                    id: link
+
                     objectName: "personalInfoLink"
+                    implicitWidth: linkText.implicitWidth
+                    implicitHeight: linkText.implicitHeight
                     text: root.address
-                    textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSize
                     font.underline: root.hover_link
-                    color: Theme.linkBlue
+                    cursorShape: Qt.PointingHandCursor
                     Accessible.role: Accessible.Link
-                    Accessible.name: root.address
-                    Accessible.onPressAction: WebLink.open(root.address)
+                    onClicked: WebLink.open(root.address)
 
-                    HoverHandler {
-                        id: linkHover
+                    Text {
+                        id: linkText
 
-                        cursorShape: Qt.PointingHandCursor
-                    }
-
-                    TapHandler {
-                        onTapped: WebLink.open(root.address)
+                        text: link.text
+                        textFormat: Text.PlainText
+                        font: link.font
+                        color: Theme.linkBlue
                     }
                 }
 

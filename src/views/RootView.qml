@@ -5,8 +5,11 @@ import Lens.Views
 
 // The window's layers, back to front: the background, the content column (side menu, main area,
 // footer), the header, then, each only while it is wanted, the popup, the lock layer, the message
-// panel and the start page. Nothing beneath an overlay takes any input while the overlay is up.
-Item {
+// panel and the start page. Nothing beneath an overlay takes any input while the overlay is up,
+// neither the pointer nor the Tab key, and it leaves the accessible tree: each layer says when an
+// overlay covers it (`coveredByOverlay`). Escape presses the cancelling button of the message or
+// the popup on top, whichever control has the keyboard focus.
+FocusScope {
     id: root
 
     readonly property MessageViewModel message: App.message
@@ -19,6 +22,34 @@ Item {
     readonly property bool messageOrAbove: root.message.show_message || root.showStartPage || root.removing
     readonly property bool lockOrAbove: App.lock || root.messageOrAbove
     readonly property bool popupOrAbove: root.popup.show_popup || root.lockOrAbove
+
+    // The first shown and enabled button under `item` that Escape presses (`cancels`).
+    function cancelButtonIn(item: Item): ButtonBehaviour {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible || !child.enabled)
+                continue;
+            if (child instanceof ButtonBehaviour && child["cancels"] === true)
+                return child as ButtonBehaviour;
+            const inner = root.cancelButtonIn(child);
+            if (inner)
+                return inner;
+        }
+        return null;
+    }
+
+    // What lies beneath an overlay is disabled: the message's button, else the popup's.
+    function pressCancel(): bool {
+        const button = root.cancelButtonIn(messageLayer) ?? root.cancelButtonIn(popupLayer);
+        if (!button)
+            return false;
+        button.clicked();
+        return true;
+    }
+
+    // Escape reaches the root from whichever control has the focus, or from the root itself.
+    focus: true
+    Keys.onEscapePressed: event => event.accepted = root.pressCancel()
 
     Rectangle {
         anchors.fill: parent
@@ -34,9 +65,11 @@ Item {
     Item {
         id: content
 
+        readonly property bool coveredByOverlay: root.popupOrAbove
+
         objectName: "contentColumn"
         anchors.fill: parent
-        enabled: !root.popupOrAbove
+        enabled: !content.coveredByOverlay
         layer.enabled: SceneEffects.available && root.contentBlurred
         layer.effect: BlurEffect {
             radius: 2
@@ -107,15 +140,23 @@ Item {
     }
 
     HeaderView {
+        id: header
+
+        readonly property bool coveredByOverlay: root.popupOrAbove
+
         width: parent.width
-        enabled: !root.popupOrAbove
+        enabled: !header.coveredByOverlay
     }
 
     Loader {
+        id: popupLayer
+
+        readonly property bool coveredByOverlay: root.lockOrAbove
+
         objectName: "popupLayer"
         anchors.fill: parent
         active: root.popup.show_popup
-        enabled: !root.lockOrAbove
+        enabled: !popupLayer.coveredByOverlay
         layer.enabled: SceneEffects.available && root.message.show_message
         layer.effect: BlurEffect {
             radius: 2
@@ -136,10 +177,14 @@ Item {
     }
 
     Loader {
+        id: messageLayer
+
+        readonly property bool coveredByOverlay: root.showStartPage
+
         objectName: "messageLayer"
         anchors.fill: parent
         active: root.message.show_message
-        enabled: !root.showStartPage
+        enabled: !messageLayer.coveredByOverlay
         // By address: the view is compiled only when it is first shown.
         source: active ? "MessageView.qml" : ""
     }

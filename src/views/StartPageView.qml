@@ -38,20 +38,15 @@ Item {
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
 
-                Text {
+                LabelText {
                     objectName: "appName"
                     text: App.app_name
-                    textFormat: Text.PlainText
                     font.pixelSize: Theme.largeTitleSize
-                    color: Theme.primaryLabel
                 }
 
-                Text {
+                LabelText {
                     Layout.alignment: Qt.AlignTop
                     text: qsTrId("TM")
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    color: Theme.primaryLabel
                 }
             }
 

@@ -24,65 +24,50 @@ Item {
         Row {
             Layout.alignment: Qt.AlignHCenter
 
-            Text {
+            LabelText {
                 id: appName
 
                 objectName: "appName"
                 text: App.app_name
-                textFormat: Text.PlainText
                 font.pixelSize: Theme.titleSize
-                color: Theme.primaryLabel
             }
 
-            Text {
+            LabelText {
                 id: trademark
 
                 // Raised by a baseline offset of 20 in a row that centres its items: the offset grows
                 // the mark's frame upwards by 20, so the centred mark stands 10 above the middle.
                 y: (appName.height - trademark.height) / 2 - 10
                 text: qsTrId("TM")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
             }
         }
 
-        Text {
+        LabelText {
             objectName: "versionLine"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("VersionInfo_Version") + " " + App.version
-            textFormat: Text.PlainText
             font.pixelSize: Theme.titleSize
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("VersionInfo_Copyright")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
         }
 
-        Text {
+        LabelText {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("VersionInfo_Trademark")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
         }
 
         Item {
             Layout.preferredHeight: 20
         }
 
-        Text {
+        LabelText {
             objectName: "updateExists"
             Layout.alignment: Qt.AlignHCenter
             visible: App.is_new
             text: qsTrId("VersionInfo_UpdateExist")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
             color: Theme.errorRed
         }
 

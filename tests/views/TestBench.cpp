@@ -9,7 +9,9 @@
 #include "SettingsImageBuilder.h"
 #include "WebLink.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -353,4 +355,59 @@ void TestBench::showFunctionTooltip(int funcId)
 void TestBench::setFooter(const QString &text)
 {
     AppViewModel::shared().setFooterMessage(text);
+}
+
+namespace {
+
+QVariantMap describe(QAccessibleInterface *node)
+{
+    QVariantMap entry{{QStringLiteral("role"), int(node->role())},
+        {QStringLiteral("name"), node->text(QAccessible::Name)},
+        {QStringLiteral("description"), node->text(QAccessible::Description)},
+        {QStringLiteral("focused"), bool(node->state().focused)}};
+    if (QAccessibleValueInterface *value = node->valueInterface()) {
+        entry.insert(QStringLiteral("value"), value->currentValue());
+        entry.insert(QStringLiteral("minimum"), value->minimumValue());
+        entry.insert(QStringLiteral("maximum"), value->maximumValue());
+    }
+    return entry;
+}
+
+bool isInside(QObject *object, const QQuickItem *ancestor)
+{
+    for (auto *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+        if (item == ancestor)
+            return object != ancestor;
+    }
+    return false;
+}
+
+// The window's tree as Qt hands it to the platform, which leaves ignored items out; an item that
+// does not show hides what it holds.
+void collectShowing(QAccessibleInterface *node, const QQuickItem *under, QVariantList &nodes)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (isInside(child->object(), under))
+            nodes.append(describe(child));
+        collectShowing(child, under, nodes);
+    }
+}
+
+} // namespace
+
+QVariantList TestBench::accessibleNodes(QQuickItem *item) const
+{
+    QVariantList nodes;
+    if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(item->window()))
+        collectShowing(window, item, nodes);
+    return nodes;
+}
+
+QVariantMap TestBench::accessibleNode(QQuickItem *item) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    return node ? describe(node) : QVariantMap();
 }

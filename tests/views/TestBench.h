@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <QQuickItem>
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -76,6 +78,13 @@ public:
     Q_INVOKABLE QStringList receivedCommands() const;
     // The lens's device goes away; reset() brings it back on a new path.
     Q_INVOKABLE void lensDisappear();
+
+    // What a screen reader finds of `item`'s window under `item`, through Qt's accessibility
+    // interfaces, in tree order: each node that shows, as {role (an Accessible role), name,
+    // description, focused}, with value, minimum and maximum for a node that has a value.
+    Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
+    // The same for `item` alone.
+    Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;
 
     // Newer firmware for the default lens: its information file names `version` and a firmware
     // file of the images ({device, area, size}), which is served unless `withFile` is false.

@@ -156,5 +156,20 @@ Item {
             compareWrites(["0E1:10", "0E1:93"]);
             compare(endsShown(root), [3, 9]);
         }
+
+        // Escape on an open list closes the list only; the next Escape presses the popup's Back.
+        function test_escapeClosesTheOpenListFirst() {
+            const root = openRange(0, [0, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            mouseClick(near);
+            tryCompare(near.popup, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(near.popup, "visible", false);
+            compare(App.popup.page_index, 1);
+            verify(near.activeFocus);
+            keyClick(Qt.Key_Escape);
+            tryCompare(App.popup, "page_index", 0);
+        }
     }
 }

@@ -220,6 +220,36 @@ Item {
             compareWrites([]);
         }
 
+        // Tab goes from row to row through Select, help and web, each named by its function, and
+        // Space on a help icon shows the function's tooltip.
+        function test_keyboardReachesEachRowsButtonsByTheirNames() {
+            const root = openEditor(1, holding(1, 9));
+            const codes = rowsShown(root);
+            const expected = [];
+            for (const code of codes) {
+                const label = App.button_item.function_labels[code];
+                expected.push(qsTrId("Accessible_ButtonFor").arg(qsTrId("ButtonSelect_Select")).arg(label));
+                if (code !== 0)
+                    expected.push(qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_Help")).arg(label), qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_WebHelp")).arg(label));
+            }
+            const names = [];
+            for (let i = 0; i < expected.length; ++i) {
+                keyClick(Qt.Key_Tab);
+                names.push(Bench.accessibleNode(top.Window.activeFocusItem).name);
+            }
+            compare(names, expected);
+            compare(new Set(names).size, names.length);
+            // Back to the help icon of the second row.
+            const help = find(find(popup(root), "functionRow_" + codes[1]), "helpIcon");
+            while (top.Window.activeFocusItem !== help)
+                keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_Space);
+            tryCompare(App.message, "show_message", true);
+            compare(App.message.func_id, codes[1]);
+            closeTooltip(root);
+            compareWrites([]);
+        }
+
         function test_backClosesWithoutWriting() {
             const root = openEditor(3, holding(3, 9));
             clickItem(popup(root), "backButton");

@@ -356,6 +356,29 @@ Item {
             compare(digits(root), ["0", "5", "7"]);
         }
 
+        // A screen reader tells the six steps apart by the digit's place; Space on one steps it.
+        function test_theStepsAreNamedByTheirDigit() {
+            const root = openSecondPage(2, 22, holding(2, 22, {
+                        "focusTimes": [0, 0, 57]
+                    }), {
+                    "longestFocusTime": 10
+                });
+            tryCompare(App, "lock", false, 3000);
+            const names = [];
+            for (const [digit, place] of [["tensDigit", "Accessible_FocusTimeTens"], ["unitsDigit", "Accessible_FocusTimeUnits"], ["tenthsDigit", "Accessible_FocusTimeTenths"]])
+                for (const [button, step] of [["upButton", "Accessible_FocusTimeUp"], ["downButton", "Accessible_FocusTimeDown"]]) {
+                    const name = Bench.accessibleNode(find(find(popup(root), digit), button)).name;
+                    compare(name, qsTrId("Accessible_ButtonFor").arg(qsTrId(step)).arg(qsTrId(place)));
+                    names.push(name);
+                }
+            compare(new Set(names).size, 6);
+            const up = find(find(popup(root), "tenthsDigit"), "upButton");
+            while (top.Window.activeFocusItem !== up)
+                keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_Space);
+            tryCompare(find(find(popup(root), "tenthsDigit"), "digit"), "text", "8");
+        }
+
         // Every press writes the whole time of the position, also where its digit stays; the
         // digits never carry.
         function test_theDigitsStepWithoutCarryingAndWriteOnEveryPress_data() {

@@ -70,6 +70,9 @@ Item {
             verify(find(popup(root), "followCamera").checked);
             compare(find(popup(root), "directionChoices").enabled, false);
             compare(checkedOptions(root), [false, false]);
+            // A screen reader hears that they cannot be chosen.
+            for (const name of ["directionDefault", "directionReverse"])
+                compare(Bench.accessibleNode(find(popup(root), name)).description, qsTrId("Accessible_Unavailable"));
 
             // A click on the disabled options changes nothing.
             mouseClick(find(popup(root), "directionReverse"));
@@ -86,6 +89,9 @@ Item {
             compare(find(popup(root), "followCameraBox").item, null);
             compare(find(popup(root), "directionChoices").enabled, false);
             compare(checkedOptions(root), [false, false]);
+            // A screen reader hears that they cannot be chosen.
+            for (const name of ["directionDefault", "directionReverse"])
+                compare(Bench.accessibleNode(find(popup(root), name)).description, qsTrId("Accessible_Unavailable"));
             mouseClick(find(popup(root), "directionDefault"));
             compareWrites([]);
         }

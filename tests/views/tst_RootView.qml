@@ -199,6 +199,183 @@ Item {
             compare(Bench.receivedFrames(), []);
         }
 
+        function namesOf(nodes) {
+            return nodes.map(node => node.name);
+        }
+
+        function isInside(item, ancestor) {
+            for (let it = item; it; it = it.parent)
+                if (it === ancestor)
+                    return true;
+            return false;
+        }
+
+        // Puts up what covers the window in `data.overlay` ("start page", "message", "popup",
+        // "message over popup"); returns the root and the item of the overlay on top.
+        function putUp(overlay) {
+            const root = createRoot(overlay === "start page");
+            if (overlay === "start page")
+                return {
+                    "root": root,
+                    "overlay": findChild(root, "startPageLayer").item
+                };
+            connectLens();
+            if (overlay.indexOf("popup") >= 0) {
+                App.popup.showPopup(PopupIds.RingDirection, -1);
+                tryVerify(() => findChild(root, "popupLayer").item !== null);
+            }
+            if (overlay.indexOf("message") >= 0) {
+                Bench.showProbeMessage("Common_AppEndError");
+                tryVerify(() => findChild(root, "messageLayer").item !== null);
+                return {
+                    "root": root,
+                    "overlay": findChild(root, "messageLayer").item
+                };
+            }
+            return {
+                "root": root,
+                "overlay": findChild(root, "popupLayer").item
+            };
+        }
+
+        function test_aScreenReaderFindsOnlyTheOverlayOnTop_data() {
+            return [{
+                    "tag": "start page",
+                    "text": "StartPage_DontShowNext"
+                }, {
+                    "tag": "message",
+                    "text": "Common_AppEndError"
+                }, {
+                    "tag": "popup",
+                    "text": "RingSetting_RingDirection"
+                }, {
+                    "tag": "message over popup",
+                    "text": "Common_AppEndError"
+                }];
+        }
+
+        function test_aScreenReaderFindsOnlyTheOverlayOnTop(data) {
+            const up = putUp(data.tag);
+            waitForRendering(up.overlay);
+            const onTop = namesOf(Bench.accessibleNodes(up.overlay));
+            verify(onTop.indexOf(qsTrId(data.text)) >= 0, qsTrId(data.text) + " in " + onTop);
+            compare(namesOf(Bench.accessibleNodes(up.root)), onTop);
+        }
+
+        // Tab goes round the overlay's own controls; Escape presses its No, its only button or
+        // its Back, and nothing beneath it.
+        function test_tabStaysInTheOverlayAndEscapeCancels_data() {
+            return [{
+                    "tag": "message"
+                }, {
+                    "tag": "question"
+                }, {
+                    "tag": "popup"
+                }, {
+                    "tag": "message over popup"
+                }];
+        }
+
+        function test_tabStaysInTheOverlayAndEscapeCancels(data) {
+            let overlay;
+            if (data.tag === "question") {
+                const root = createRoot(false);
+                connectLens();
+                clickItem(root, "lensRemovalButton");
+                tryVerify(() => findChild(root, "messageLayer").item !== null);
+                overlay = findChild(root, "messageLayer").item;
+            } else {
+                overlay = putUp(data.tag).overlay;
+            }
+            const reached = [];
+            for (let i = 0; i < 4; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = top.Window.activeFocusItem;
+                verify(isInside(focused, overlay), "Tab " + (i + 1) + " stays in the overlay");
+                reached.push(focused.text);
+            }
+            verify(reached.every(text => text !== undefined));
+            keyClick(Qt.Key_Escape);
+            if (data.tag === "popup") {
+                tryCompare(App.popup, "show_popup", false);
+                return;
+            }
+            tryCompare(App.message, "show_message", false);
+            if (data.tag === "question") {
+                verify(!LensRemoval.removing);
+                compare(App.connect_state, ConnectStates.CONNECT_COMPLETE);
+            } else {
+                verify(Bench.probeActionRan());
+            }
+            compare(App.popup.show_popup, data.tag === "message over popup");
+        }
+
+        // Every text a page shows reaches a screen reader: as a text of its own, or as the name
+        // of the control that shows it.
+        function test_everyTextShownIsInTheTree_data() {
+            return [{
+                    "tag": "connection",
+                    "menu": MenuIds.CONNECT
+                }, {
+                    "tag": "home",
+                    "menu": MenuIds.HOME
+                }, {
+                    "tag": "custom switch",
+                    "menu": MenuIds.CSW_CBT_SETTING
+                }, {
+                    "tag": "focus ring",
+                    "menu": MenuIds.RING_SETTING
+                }, {
+                    "tag": "adjustment",
+                    "menu": MenuIds.ADJUSTMENT
+                }, {
+                    "tag": "firmware",
+                    "menu": MenuIds.FIRMWARE_INFO
+                }, {
+                    "tag": "version",
+                    "menu": MenuIds.VERSION_INFO
+                }, {
+                    "tag": "function descriptions",
+                    "menu": MenuIds.FUNCTION_DESCRIPTION
+                }, {
+                    "tag": "function tooltip",
+                    "menu": MenuIds.FUNCTION_DESCRIPTION,
+                    "tooltip": true
+                }];
+        }
+
+        function shownTexts(item, found) {
+            if (!item.visible || item.opacity === 0)
+                return found;
+            if (item instanceof Text && item.text !== "")
+                found.push(item.text);
+            for (let i = 0; i < item.children.length; ++i)
+                shownTexts(item.children[i], found);
+            return found;
+        }
+
+        function test_everyTextShownIsInTheTree(data) {
+            Bench.setLens({
+                    "settingSupport": 0x1F,
+                    "customSwitchStateCount": 3
+                });
+            Bench.setFooter("Footer line");
+            const root = createRoot(false);
+            if (data.menu !== MenuIds.CONNECT)
+                connectLens();
+            App.selected_menu = data.menu;
+            if (data.tooltip) {
+                Bench.showFunctionTooltip(0);
+                tryCompare(App.message, "show_message", true);
+            }
+            waitForRendering(root);
+            const names = namesOf(Bench.accessibleNodes(root));
+            const shown = shownTexts(data.tooltip ? findChild(root, "messageLayer").item : root, []);
+            verify(shown.length > 3);
+            for (const text of shown)
+                verify(names.some(name => name === text || name.startsWith(text + ": ")), "\"" + text + "\" is in the tree");
+        }
+
         function test_namesFromTheLensAreShownAsPlainText() {
             Bench.setLens({
                     "productName": "<b>Lens</b> &amp; <img src=x>",

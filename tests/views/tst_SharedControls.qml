@@ -62,6 +62,44 @@ Item {
     }
 
     Component {
+        id: checkBoxComponent
+
+        CheckBox {
+            text: "Check"
+        }
+    }
+
+    Component {
+        id: radioComponent
+
+        RadioButton {
+            text: "Radio"
+            checkable: false
+        }
+    }
+
+    Component {
+        id: comboComponent
+
+        ComboBox {
+            model: ["0.3 m", "0.5 m", "1 m"]
+            Accessible.name: "Near end"
+        }
+    }
+
+    Component {
+        id: sliderComponent
+
+        Slider {
+            from: -5
+            to: 5
+            stepSize: 1
+            value: 2
+            Accessible.name: "Correction"
+        }
+    }
+
+    Component {
         id: arrowsComponent
 
         Row {
@@ -69,6 +107,13 @@ Item {
             }
             UpArrow {
             }
+        }
+    }
+
+    Component {
+        id: holderComponent
+
+        Column {
         }
     }
 
@@ -179,7 +224,7 @@ Item {
                 });
             compare(icon.width, 24);
             compare(icon.height, 24);
-            const background = icon.children[0];
+            const background = findChild(icon, "hoverBackground");
             compare(background.opacity, 0);
             mouseMove(icon, 12, 12);
             tryCompare(icon, "hover_tooltip", true);
@@ -187,6 +232,168 @@ Item {
             mouseMove(top, 300, 250);
             tryCompare(icon, "hover_tooltip", false);
             compare(background.opacity, 0);
+        }
+
+        // The control Tab gives the keyboard focus to, the only one in the window.
+        function tabTo(component, props) {
+            const control = createTemporaryObject(component, top, props);
+            keyClick(Qt.Key_Tab);
+            tryVerify(() => control.activeFocus, 1000, "Tab reaches the control");
+            return control;
+        }
+
+        function isAccent(color) {
+            return Qt.colorEqual(color, Theme.accent);
+        }
+
+        // A point of each side of the frame, 2 outside the control's edges (the frame is 1 to 3 out).
+        function frameSides(control) {
+            const x = control.x, y = control.y, w = control.width, h = control.height;
+            return [[x - 2, y + h / 2], [x + w + 2, y + h / 2], [x + w / 2, y - 2], [x + w / 2, y + h + 2]];
+        }
+
+        function test_focusFrameShowsWhereTheKeysAct_data() {
+            return [{
+                    "tag": "custom button",
+                    "component": customComponent
+                }, {
+                    "tag": "primary button",
+                    "component": primaryComponent
+                }, {
+                    "tag": "check box",
+                    "component": checkBoxComponent
+                }, {
+                    "tag": "icon",
+                    "component": iconComponent
+                }, {
+                    "tag": "radio button",
+                    "component": radioComponent
+                }, {
+                    "tag": "picker",
+                    "component": comboComponent
+                }, {
+                    "tag": "slider",
+                    "component": sliderComponent
+                }];
+        }
+
+        function test_focusFrameShowsWhereTheKeysAct(data) {
+            const control = createTemporaryObject(data.component, top, {
+                    "x": 60,
+                    "y": 60
+                });
+            const before = grabImage(top);
+            for (const [px, py] of frameSides(control))
+                verify(!isAccent(before.pixel(px, py)), data.tag + " unfocused at " + px + "," + py);
+            keyClick(Qt.Key_Tab);
+            tryVerify(() => control.activeFocus, 1000, "Tab reaches the control");
+            const after = grabImage(top);
+            for (const [px, py] of frameSides(control))
+                verify(isAccent(after.pixel(px, py)), data.tag + " framed at " + px + "," + py + ": " + after.pixel(px, py));
+        }
+
+        SignalSpy {
+            id: clicks
+
+            signalName: "clicked"
+        }
+
+        function test_spaceAndEnterPress_data() {
+            const rows = [];
+            const controls = [["custom button", customComponent], ["check box", checkBoxComponent], ["icon", iconComponent], ["radio button", radioComponent]];
+            for (const [tag, component] of controls)
+                for (const [name, key] of [["Space", Qt.Key_Space], ["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter]])
+                    rows.push({
+                            "tag": tag + ", " + name,
+                            "component": component,
+                            "key": key
+                        });
+            return rows;
+        }
+
+        function test_spaceAndEnterPress(data) {
+            const control = tabTo(data.component, {
+                    "x": 20,
+                    "y": 20
+                });
+            clicks.clear();
+            clicks.target = control;
+            keyClick(data.key);
+            compare(clicks.count, 1);
+        }
+
+        function test_enterOpensThePicker_data() {
+            return [{
+                    "tag": "Space",
+                    "key": Qt.Key_Space
+                }, {
+                    "tag": "Return",
+                    "key": Qt.Key_Return
+                }, {
+                    "tag": "Enter",
+                    "key": Qt.Key_Enter
+                }];
+        }
+
+        function test_enterOpensThePicker(data) {
+            const picker = tabTo(comboComponent, {
+                    "x": 20,
+                    "y": 20
+                });
+            keyClick(data.key);
+            tryCompare(picker.popup, "opened", true);
+            // The choices are named by their texts.
+            const names = Bench.accessibleNodes(picker.popup.contentItem).map(node => node.name);
+            compare(names, ["0.3 m", "0.5 m", "1 m"]);
+            picker.popup.close();
+        }
+
+        // What a screen reader reads of the custom controls: their role and value.
+        function test_readersFindRoleAndValue_data() {
+            return [{
+                    "tag": "slider",
+                    "component": sliderComponent,
+                    "props": {},
+                    "role": Accessible.Slider,
+                    "value": [2, -5, 5],
+                    "description": ""
+                }, {
+                    "tag": "progress bar",
+                    "component": barComponent,
+                    "props": {
+                        "value": 0.25
+                    },
+                    "role": Accessible.ProgressBar,
+                    "value": [undefined, undefined, undefined],
+                    "description": qsTrId("Accessible_Percent").arg(25)
+                }];
+        }
+
+        function test_readersFindRoleAndValue(data) {
+            const holder = createTemporaryObject(holderComponent, top);
+            data.component.createObject(holder, data.props);
+            const nodes = Bench.accessibleNodes(holder);
+            compare(nodes.length, 1);
+            compare(nodes[0].role, data.role);
+            compare([nodes[0].value, nodes[0].minimum, nodes[0].maximum], data.value);
+            compare(nodes[0].description, data.description);
+        }
+
+        // A disabled control says so; a button named by its subject keeps its visible text.
+        function test_readersHearUnavailableAndSubject() {
+            const holder = createTemporaryObject(holderComponent, top);
+            customComponent.createObject(holder, {
+                    "enabled": false
+                });
+            radioComponent.createObject(holder, {
+                    "enabled": false
+                });
+            customComponent.createObject(holder, {
+                    "subject": "AF/MF switch"
+                });
+            const nodes = Bench.accessibleNodes(holder);
+            compare(nodes.map(node => [node.name, node.description]), [["Custom", qsTrId("Accessible_Unavailable")], ["Radio", qsTrId("Accessible_Unavailable")], ["Custom: AF/MF switch", ""]]);
+            compare(holder.children[2].text, "Custom");
         }
 
         function test_arrowsKeepTheirSize() {

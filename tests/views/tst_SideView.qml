@@ -152,6 +152,48 @@ Item {
             Bench.serve("/varnelo/lens/VL50SE.xml", "");
         }
 
+        // The rows and the online help in the Tab order, each pressed by Space and Enter.
+        function test_keysReachAndOpenEveryRow_data() {
+            return [{
+                    "tag": "Return on the version row",
+                    "key": Qt.Key_Return,
+                    "tabs": 6,
+                    "menu": MenuIds.VERSION_INFO
+                }, {
+                    "tag": "Enter on the firmware row",
+                    "key": Qt.Key_Enter,
+                    "tabs": 5,
+                    "menu": MenuIds.FIRMWARE_INFO
+                }, {
+                    "tag": "Space on the function descriptions row",
+                    "key": Qt.Key_Space,
+                    "tabs": 7,
+                    "menu": MenuIds.FUNCTION_DESCRIPTION
+                }];
+        }
+
+        function test_keysReachAndOpenEveryRow(data) {
+            Bench.setLens({
+                    "settingSupport": 0xFF
+                });
+            Bench.setSetting("visibleAFCustomize", true);
+            const side = createTemporaryObject(sideComponent, top);
+            connectLens();
+            tryCompare(App, "show_menu", true);
+            const order = [];
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab);
+                order.push(top.Window.activeFocusItem.objectName);
+            }
+            const M = MenuIds;
+            compare(order, [M.HOME, M.CSW_CBT_SETTING, M.RING_SETTING, M.ADJUSTMENT, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION].map(menu => "menuRow_" + menu).concat(["onlineHelpButton"]));
+            for (let i = 0; i < data.tabs; ++i)
+                keyClick(Qt.Key_Tab);
+            compare(top.Window.activeFocusItem.objectName, "menuRow_" + data.menu);
+            keyClick(data.key);
+            compare(App.selected_menu, data.menu);
+        }
+
         function test_onlineHelpOpensItsAddress() {
             const side = createTemporaryObject(sideComponent, top);
             clickItem(side, "onlineHelpButton");

@@ -5,6 +5,7 @@
 #include "TestBench.h"
 #include "ViewModules.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <memory>
 #include <QtQuickTest>
@@ -20,6 +21,8 @@ public slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
         settings = std::make_unique<IsolatedSettings>();
         SceneEffects::chooseRenderer();
+        // As under a screen reader: the controls then give the accessible tree their roles.
+        QAccessible::setActive(true);
         bench = new TestBench(this);
     }
 

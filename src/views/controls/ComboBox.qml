@@ -3,9 +3,21 @@ import QtQuick.Templates as T
 import Lens.Views.Controls
 
 // A drop-down choice in the window's own drawing: the choice shown on the shared button gradient,
-// the list below it.
+// the list below it, opened also by Space or Enter while the picker has the keyboard focus.
 T.ComboBox {
     id: control
+
+    // Enter opens the closed list when it is let go, as Space does; on the open list the picker
+    // takes the highlighted choice itself.
+    function openList(event: KeyEvent) {
+        const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
+        if (enter && !control.popup.visible) {
+            control.popup.open();
+            event.accepted = true;
+        } else {
+            event.accepted = false;
+        }
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
@@ -15,6 +27,9 @@ T.ComboBox {
     bottomPadding: 5
     hoverEnabled: true
     font.pixelSize: Theme.fontSize
+    Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
+    Accessible.ignored: Layers.covered(control)
+    Keys.onReleased: event => control.openList(event)
 
     // Choices are texts (a list of strings).
     delegate: T.ItemDelegate {
@@ -28,10 +43,13 @@ T.ComboBox {
         padding: 5
         leftPadding: 8
         highlighted: choice.ListView.view ? choice.ListView.view.currentIndex === choice.index : false
+        // The choice's name for screen readers, and the text it shows.
+        text: choice.modelData
+        Accessible.name: choice.text
         hoverEnabled: true
 
         contentItem: Text {
-            text: choice.modelData
+            text: choice.text
             textFormat: Text.PlainText
             font.pixelSize: Theme.fontSize
             color: choice.highlighted ? "white" : Theme.primaryLabel
@@ -93,5 +111,9 @@ T.ComboBox {
             border.width: 1
             border.color: "gray"
         }
+    }
+
+    FocusFrame {
+        shown: control.visualFocus
     }
 }

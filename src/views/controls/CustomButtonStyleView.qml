@@ -40,53 +40,61 @@ ButtonBehaviour {
     font.pixelSize: Theme.fontSize
     implicitWidth: label.implicitWidth + 2 * control.padding
     implicitHeight: label.implicitHeight + 2 * control.padding
-    layer.enabled: control.buttonShadow && SceneEffects.available
-    layer.effect: ShadowEffect {
-        color: "gray"
-        radius: 2
-        horizontalOffset: -1
-        verticalOffset: 1
-    }
 
-    Rectangle {
-        objectName: "fill"
-        anchors.fill: parent
-        visible: !control.gradientFill
-        color: control.fillColor
-        opacity: control.fillOpacity
-    }
+    // The drawing, in a layer of its own for the shadow: the focus frame around it stays outside
+    // the layer, which would cut it off.
+    Item {
+        id: face
 
-    Loader {
         anchors.fill: parent
-        active: control.gradientFill
-        sourceComponent: ButtonBackgroundGradient {
+        layer.enabled: control.buttonShadow && SceneEffects.available
+        layer.effect: ShadowEffect {
+            color: "gray"
+            radius: 2
+            horizontalOffset: -1
+            verticalOffset: 1
         }
-    }
 
-    Rectangle {
-        objectName: "border"
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 1
-        border.color: control.isOverButton ? Theme.accent : control.restingBorder
-    }
+        Rectangle {
+            objectName: "fill"
+            anchors.fill: parent
+            visible: !control.gradientFill
+            color: control.fillColor
+            opacity: control.fillOpacity
+        }
 
-    ButtonLabel {
-        id: label
+        Loader {
+            anchors.fill: parent
+            active: control.gradientFill
+            sourceComponent: ButtonBackgroundGradient {
+            }
+        }
 
-        anchors.fill: parent
-        anchors.margins: control.padding
-        text: control.text
-        font: control.font
-        foreground: control.foreground
-        iconSource: control.iconSource
-        iconSize: control.iconSize
-        arrow: control.arrow
-        minWidth: control.labelMinWidth
-        fixedWidth: control.labelWidth
-        minHeight: control.labelMinHeight
-        layer.enabled: control.labelShadow !== CustomButtonStyleView.NoShadow && SceneEffects.available
-        layer.effect: control.labelShadow === CustomButtonStyleView.DarkShadow ? darkShadow : lightShadow
+        Rectangle {
+            objectName: "border"
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 1
+            border.color: control.isOverButton ? Theme.accent : control.restingBorder
+        }
+
+        ButtonLabel {
+            id: label
+
+            anchors.fill: parent
+            anchors.margins: control.padding
+            text: control.text
+            font: control.font
+            foreground: control.foreground
+            iconSource: control.iconSource
+            iconSize: control.iconSize
+            arrow: control.arrow
+            minWidth: control.labelMinWidth
+            fixedWidth: control.labelWidth
+            minHeight: control.labelMinHeight
+            layer.enabled: control.labelShadow !== CustomButtonStyleView.NoShadow && SceneEffects.available
+            layer.effect: control.labelShadow === CustomButtonStyleView.DarkShadow ? darkShadow : lightShadow
+        }
     }
 
     Component {

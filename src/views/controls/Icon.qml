@@ -2,21 +2,19 @@ import QtQuick
 import Lens.Views.Controls
 
 // The help and web icons beside the popups' titles: a picture in a square as wide as `width`,
-// highlighted while the pointer is over it. The screens give it their own action.
-Item {
+// highlighted while the pointer is over it. The screens give it its name for screen readers
+// (`text`, which is not drawn) and their own action.
+ButtonBehaviour {
     id: root
 
-    readonly property bool hover_tooltip: hoverHandler.hovered
+    readonly property bool hover_tooltip: root.hovered
     required property string image
-
-    signal clicked
 
     implicitWidth: 24
     height: root.width
-    Accessible.role: Accessible.Button
-    Accessible.onPressAction: root.clicked()
 
     Rectangle {
+        objectName: "hoverBackground"
         anchors.fill: parent
         color: Theme.hoverBackground
         opacity: root.hover_tooltip ? 0.5 : 0
@@ -32,13 +30,5 @@ Item {
             horizontalOffset: -2
             verticalOffset: 2
         }
-    }
-
-    HoverHandler {
-        id: hoverHandler
-    }
-
-    TapHandler {
-        onTapped: root.clicked()
     }
 }

@@ -3,6 +3,7 @@ import Lens.Views.Controls
 
 // The bar of the firmware download. With no progress yet a segment keeps sliding through the
 // track; any progress shows as a fill of that share of the track, never more than all of it.
+// Screen readers read it as a progress bar, its share done as a percentage.
 Item {
     id: root
 
@@ -13,6 +14,9 @@ Item {
 
     implicitHeight: 20
     clip: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.description: qsTrId("Accessible_Percent").arg(Math.round(Math.min(root.value, 1) * 100))
+    Accessible.ignored: Layers.covered(root)
 
     Rectangle {
         anchors.fill: parent

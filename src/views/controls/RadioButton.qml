@@ -2,9 +2,17 @@ import QtQuick
 import QtQuick.Templates as T
 import Lens.Views.Controls
 
-// A radio button in the window's own drawing.
+// A radio button in the window's own drawing; Space or Enter chooses it while it has the
+// keyboard focus.
 T.RadioButton {
     id: control
+
+    // What a click does: a checkable button is checked, and each reports the click.
+    function choose() {
+        if (control.checkable)
+            control.checked = true;
+        control.clicked();
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
@@ -12,6 +20,11 @@ T.RadioButton {
     spacing: 6
     hoverEnabled: true
     font.pixelSize: Theme.fontSize
+    Accessible.name: control.text
+    Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
+    Accessible.ignored: Layers.covered(control)
+    Keys.onReturnPressed: control.choose()
+    Keys.onEnterPressed: control.choose()
 
     indicator: Rectangle {
         x: control.leftPadding
@@ -43,5 +56,9 @@ T.RadioButton {
         opacity: control.enabled ? 1 : 0.3
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+    }
+
+    FocusFrame {
+        shown: control.visualFocus
     }
 }

@@ -2,14 +2,20 @@ import QtQuick
 import QtQuick.Templates as T
 import Lens.Views.Controls
 
-// A horizontal slider in the window's own drawing.
+// A horizontal slider in the window's own drawing. Screen readers read its range from
+// `minimumValue` and `maximumValue`.
 T.Slider {
     id: control
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitHandleWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitHandleHeight + topPadding + bottomPadding)
     padding: 6
+    readonly property real minimumValue: control.from
+    readonly property real maximumValue: control.to
+
     hoverEnabled: true
+    Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
+    Accessible.ignored: Layers.covered(control)
 
     background: Rectangle {
         x: control.leftPadding
@@ -39,5 +45,9 @@ T.Slider {
         color: control.pressed ? Theme.buttonBackgroundSide : Theme.buttonBackgroundCenter
         border.width: 1
         border.color: control.hovered || control.pressed || control.activeFocus ? Theme.accent : "gray"
+    }
+
+    FocusFrame {
+        shown: control.visualFocus
     }
 }

@@ -38,6 +38,8 @@ QtObject {
     readonly property int titleSize: 22
     readonly property int headlineSize: 16
     readonly property int captionSize: 11
+    // The frame around the control that has the keyboard focus, in the accent colour.
+    readonly property int focusFrameWidth: 2
 
     // The picture of an asset name ("icon_error", "image_back").
     function image(name: string): string {

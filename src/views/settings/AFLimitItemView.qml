@@ -35,7 +35,7 @@ RowLayout {
         onActivated: index => edit.chooseNear(index)
     }
 
-    SettingText {
+    LabelText {
         Layout.rightMargin: 5
         text: qsTrId("-")
         font.pixelSize: Theme.captionSize

@@ -37,7 +37,7 @@ SettingPopupFrame {
                 Layout.fillHeight: true
                 spacing: 0
 
-                SettingText {
+                LabelText {
                     Layout.margins: 10
                     text: qsTrId("Adjustment_CorrectionValue")
                 }
@@ -70,7 +70,7 @@ SettingPopupFrame {
                 RowLayout {
                     Layout.fillWidth: true
 
-                    SettingText {
+                    LabelText {
                         text: qsTrId("-")
                     }
 
@@ -78,7 +78,7 @@ SettingPopupFrame {
                         Layout.fillWidth: true
                     }
 
-                    SettingText {
+                    LabelText {
                         text: qsTrId("0")
                     }
 
@@ -86,7 +86,7 @@ SettingPopupFrame {
                         Layout.fillWidth: true
                     }
 
-                    SettingText {
+                    LabelText {
                         text: qsTrId("+")
                     }
                 }
@@ -96,7 +96,7 @@ SettingPopupFrame {
                 Layout.fillHeight: true
                 spacing: 0
 
-                SettingText {
+                LabelText {
                     objectName: "pintoValue"
                     Layout.minimumWidth: 20
                     Layout.margins: 10

@@ -14,11 +14,11 @@ SettingRowFrame {
         id: rows
     }
 
-    SettingText {
+    LabelText {
         text: qsTrId("Home_AfCustomize")
     }
 
-    SettingText {
+    LabelText {
         objectName: "rowValue"
         text: rows.pintoLabel
     }

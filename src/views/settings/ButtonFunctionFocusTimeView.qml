@@ -30,6 +30,7 @@ ButtonFunctionSection {
         Layout.margins: 10
         visible: edit.tensShown
         value: edit.tens
+        place: qsTrId("Accessible_FocusTimeTens")
         onUpClicked: edit.raise(FocusTimeEdit.Tens)
         onDownClicked: edit.lower(FocusTimeEdit.Tens)
     }
@@ -37,11 +38,12 @@ ButtonFunctionSection {
     FocusTimeDigit {
         objectName: "unitsDigit"
         value: edit.units
+        place: qsTrId("Accessible_FocusTimeUnits")
         onUpClicked: edit.raise(FocusTimeEdit.Units)
         onDownClicked: edit.lower(FocusTimeEdit.Units)
     }
 
-    SettingText {
+    LabelText {
         Layout.margins: 10
         text: qsTrId(".")
         font.pixelSize: Theme.largeTitleSize
@@ -50,11 +52,12 @@ ButtonFunctionSection {
     FocusTimeDigit {
         objectName: "tenthsDigit"
         value: edit.tenths
+        place: qsTrId("Accessible_FocusTimeTenths")
         onUpClicked: edit.raise(FocusTimeEdit.Tenths)
         onDownClicked: edit.lower(FocusTimeEdit.Tenths)
     }
 
-    SettingText {
+    LabelText {
         Layout.topMargin: 20
         Layout.bottomMargin: 20
         Layout.leftMargin: 10

@@ -33,7 +33,7 @@ RowLayout {
         }
     }
 
-    SettingText {
+    LabelText {
         objectName: "positionTitle"
         Layout.preferredWidth: 115
         Layout.alignment: Qt.AlignTop
@@ -56,7 +56,7 @@ RowLayout {
         implicitHeight: name.implicitHeight + 10
         color: Theme.primaryBackground
 
-        SettingText {
+        LabelText {
             id: name
 
             objectName: "functionName"

@@ -21,7 +21,8 @@ RowLayout {
         Layout.preferredWidth: root.side
         Layout.preferredHeight: root.side
         image: "icon_help"
-        Accessible.name: qsTrId("Accessible_Help")
+        text: qsTrId("Accessible_Help")
+        subject: root.title
         onClicked: FunctionHelp.showTooltip(FunctionTypes.CUSTOM, root.function_id, root.title)
     }
 
@@ -30,7 +31,8 @@ RowLayout {
         Layout.preferredWidth: root.side
         Layout.preferredHeight: root.side
         image: "icon_web"
-        Accessible.name: qsTrId("Accessible_WebHelp")
+        text: qsTrId("Accessible_WebHelp")
+        subject: root.title
         onClicked: WebLink.open(FunctionHelp.helpAddress(root.function_id))
     }
 }

@@ -31,10 +31,11 @@ Item {
             Layout.rightMargin: 2
             base_alpha: 0.8
             text: qsTrId("ButtonSelect_Select")
+            subject: root.text
             onClicked: ButtonFunctionRows.selectAction(root.function_id)
         }
 
-        SettingText {
+        LabelText {
             objectName: "functionName"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter

@@ -21,7 +21,7 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         implicitHeight: sectionTitle.implicitHeight
 
-        SettingText {
+        LabelText {
             id: sectionTitle
 
             objectName: "sectionTitle"

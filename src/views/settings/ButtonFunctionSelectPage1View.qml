@@ -4,7 +4,8 @@ import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The first page of the button-function editor: the title of the position being edited, a row
-// for each function family the lens supports, and Back, which closes the popup and changes nothing.
+// for each function family the lens supports, and Back (also on Escape), which closes the popup and
+// changes nothing.
 Item {
     id: root
 
@@ -22,7 +23,7 @@ Item {
         y: 20
         width: 600
 
-        SettingText {
+        LabelText {
             objectName: "positionTitle"
             Layout.fillWidth: true
             Layout.margins: 5
@@ -60,6 +61,7 @@ Item {
             base_alpha: 1.0
             labelMinWidth: 80
             text: qsTrId("ButtonSelect_Back")
+            cancels: true
             onClicked: App.popup.show_popup = false
         }
     }

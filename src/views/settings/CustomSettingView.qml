@@ -18,7 +18,7 @@ Item {
             width: scroll.availableWidth
             spacing: 10
 
-            Text {
+            LabelText {
                 objectName: "switchExplanation"
                 visible: CustomSettingRows.explanation
                 Layout.fillWidth: true
@@ -26,9 +26,6 @@ Item {
                 Layout.bottomMargin: 10
                 Layout.rightMargin: 10
                 text: qsTrId("CustomSetting_CustomSwitchExplanation")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSize
-                color: Theme.primaryLabel
                 wrapMode: Text.WordWrap
             }
 

@@ -21,7 +21,7 @@ Rectangle {
         width: root.width
         spacing: 0
 
-        Text {
+        LabelText {
             objectName: "positionTitle"
             Layout.fillWidth: true
             Layout.topMargin: 10
@@ -29,9 +29,6 @@ Rectangle {
             Layout.rightMargin: 10
             Layout.bottomMargin: 5
             text: CustomSettingRows.title(root.sw_id)
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            color: Theme.primaryLabel
             wrapMode: Text.WordWrap
         }
 
@@ -64,6 +61,7 @@ Rectangle {
                 Layout.rightMargin: 5
                 base_alpha: 0.9
                 text: qsTrId("Common_Change")
+                subject: CustomSettingRows.title(root.sw_id)
                 onClicked: App.popup.showPopup(PopupIds.FunctionSelect, root.sw_id)
             }
 

@@ -3,11 +3,14 @@ import QtQuick.Layouts
 import Lens.Views.Controls
 import Lens.Views.Settings
 
-// One digit of a focus time in its box, with its up and down step beside it.
+// One digit of a focus time in its box, with its up and down step beside it; screen readers name
+// the steps by the digit's place.
 RowLayout {
     id: root
 
     required property int value
+    // The digit's place ("tenths of a second").
+    required property string place
 
     signal upClicked
     signal downClicked
@@ -21,7 +24,7 @@ RowLayout {
         border.width: 1
         border.color: "gray"
 
-        SettingText {
+        LabelText {
             objectName: "digit"
             anchors.centerIn: parent
             text: root.value.toString()
@@ -37,7 +40,7 @@ RowLayout {
             objectName: "upButton"
             base_alpha: 1.0
             arrow: "up"
-            Accessible.name: qsTrId("Accessible_FocusTimeUp")
+            Accessible.name: qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_FocusTimeUp")).arg(root.place)
             onClicked: root.upClicked()
         }
 
@@ -45,7 +48,7 @@ RowLayout {
             objectName: "downButton"
             base_alpha: 1.0
             arrow: "down"
-            Accessible.name: qsTrId("Accessible_FocusTimeDown")
+            Accessible.name: qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_FocusTimeDown")).arg(root.place)
             onClicked: root.downClicked()
         }
     }

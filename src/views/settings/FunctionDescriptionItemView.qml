@@ -25,7 +25,7 @@ Item {
         anchors.rightMargin: 2
         spacing: 0
 
-        SettingText {
+        LabelText {
             objectName: "entryLabel"
             Layout.fillWidth: true
             Layout.leftMargin: 5
@@ -44,7 +44,8 @@ Item {
             Layout.preferredHeight: 32
             visible: FunctionHelp.hasTooltip(root.type, root.function_id)
             image: "icon_help"
-            Accessible.name: qsTrId("Accessible_Help")
+            text: qsTrId("Accessible_Help")
+            subject: root.text
             onClicked: FunctionHelp.showTooltip(root.type, root.function_id, root.text)
         }
     }

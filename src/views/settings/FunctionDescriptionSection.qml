@@ -18,7 +18,7 @@ ColumnLayout {
         implicitHeight: titleText.implicitHeight + 10
         color: Theme.headerBackground
 
-        SettingText {
+        LabelText {
             id: titleText
 
             objectName: "sectionTitle"

@@ -9,7 +9,7 @@ Item {
     id: root
 
     // The pointer is over the online-help link.
-    readonly property bool hover_link: linkHover.hovered
+    readonly property bool hover_link: link.hovered
 
     FunctionDescriptionSections {
         id: sections
@@ -36,7 +36,7 @@ Item {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
 
-                    SettingText {
+                    LabelText {
                         Layout.fillWidth: true
                         Layout.margins: 10
                         text: qsTrId("FunctionDescription_Explanation")
@@ -135,37 +135,39 @@ Item {
                 Layout.fillWidth: true
             }
 
-            SettingText {
+            LabelText {
                 text: qsTrId("FunctionDescription_ToDetail")
             }
 
-            SettingText {
+            ButtonBehaviour {
+                id: link
+
                 objectName: "onlineHelpLink"
+                implicitWidth: linkText.implicitWidth
+                implicitHeight: linkText.implicitHeight
                 text: qsTrId("FunctionDescription_OnlineHelp")
-                color: Theme.linkBlue
+                cursorShape: Qt.PointingHandCursor
                 Accessible.role: Accessible.Link
-                Accessible.name: text
-                Accessible.onPressAction: WebLink.openLocalized("FunctionDescription_FunctionListURL")
+                onClicked: WebLink.openLocalized("FunctionDescription_FunctionListURL")
+
+                Text {
+                    id: linkText
+
+                    text: link.text
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontSize
+                    color: Theme.linkBlue
+                }
 
                 // The underline shows only under the pointer.
                 Rectangle {
                     objectName: "onlineHelpUnderline"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.baseline
+                    anchors.left: linkText.left
+                    anchors.right: linkText.right
+                    anchors.top: linkText.baseline
                     anchors.topMargin: 2
                     height: 1
                     color: root.hover_link ? Theme.linkBlue : Theme.mainAreaBackground
-                }
-
-                HoverHandler {
-                    id: linkHover
-
-                    cursorShape: Qt.PointingHandCursor
-                }
-
-                TapHandler {
-                    onTapped: WebLink.openLocalized("FunctionDescription_FunctionListURL")
                 }
             }
         }

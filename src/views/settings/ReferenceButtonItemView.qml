@@ -22,7 +22,7 @@ Item {
         sw_id: root.sw_id
     }
 
-    Text {
+    LabelText {
         id: label
 
         objectName: "functionText"
@@ -30,9 +30,6 @@ Item {
         y: 5
         width: Math.max(0, root.width - 10)
         text: root.text
-        textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSize
-        color: Theme.primaryLabel
         wrapMode: Text.WordWrap
     }
 }

@@ -24,7 +24,7 @@ SettingPopupFrame {
                 Layout.alignment: Qt.AlignVCenter
                 implicitHeight: angleTitle.implicitHeight
 
-                SettingText {
+                LabelText {
                     id: angleTitle
 
                     anchors.right: parent.right

@@ -12,7 +12,7 @@ SettingRowFrame {
         id: rows
     }
 
-    SettingText {
+    LabelText {
         objectName: "rowValue"
         text: rows.directionLabel
     }

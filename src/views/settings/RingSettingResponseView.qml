@@ -13,7 +13,7 @@ SettingRowFrame {
         id: rows
     }
 
-    SettingText {
+    LabelText {
         objectName: "rowValue"
         text: rows.responseLabel
     }

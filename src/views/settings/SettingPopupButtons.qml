@@ -4,7 +4,7 @@ import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The closing buttons of the setting popups, side by side in the middle: Back, whose action is
-// the popup's own, and Return, which keeps what was written and closes the popup.
+// the popup's own (also on Escape), and Return, which keeps what was written and closes the popup.
 RowLayout {
     id: root
 
@@ -24,6 +24,7 @@ RowLayout {
         base_alpha: 1.0
         labelMinWidth: root.buttonMinWidth
         text: qsTrId("ButtonSelect_Back")
+        cancels: true
         onClicked: root.backClicked()
     }
 

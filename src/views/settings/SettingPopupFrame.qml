@@ -52,7 +52,7 @@ Item {
                 fillMode: Image.Pad
             }
 
-            SettingText {
+            LabelText {
                 objectName: "popupTitle"
                 Layout.preferredWidth: root.titleWidth - 10
                 Layout.alignment: Qt.AlignVCenter
@@ -78,7 +78,8 @@ Item {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 image: "icon_help"
-                Accessible.name: qsTrId("Accessible_Help")
+                text: qsTrId("Accessible_Help")
+                subject: root.title
                 onClicked: root.helpClicked()
             }
 
@@ -87,7 +88,8 @@ Item {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 image: "icon_web"
-                Accessible.name: qsTrId("Accessible_WebHelp")
+                text: qsTrId("Accessible_WebHelp")
+                subject: root.title
                 onClicked: root.webClicked()
             }
         }

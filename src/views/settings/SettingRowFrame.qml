@@ -33,7 +33,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SettingText {
+        LabelText {
             objectName: "rowTitle"
             Layout.preferredWidth: 140
             Layout.maximumWidth: 140
@@ -51,6 +51,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             base_alpha: 0.9
             text: changeMetrics.text
+            subject: root.title
             // At most 60 wide with the style's padding of 5: a longer label wraps.
             labelWidth: Math.min(Math.ceil(changeMetrics.advanceWidth) + 1, 50 - 2 * root.changeLabelPadding) + 2 * root.changeLabelPadding
             onClicked: root.changeClicked()

@@ -1,0 +1,22 @@
+import QtQuick
+import Lens.Views.Controls
+
+// The frame that shows which control a key acts on: the accent colour around its parent, the
+// control, while `shown`. Outside the control by `outset`, so that it shows on any fill; rows
+// that touch their neighbours take it inside (a negative outset).
+Rectangle {
+    id: frame
+
+    required property bool shown
+    property real outset: 3
+
+    objectName: "focusFrame"
+    // Over what the control draws of itself.
+    z: 1
+    anchors.fill: parent
+    anchors.margins: -frame.outset
+    visible: frame.shown
+    color: "transparent"
+    border.width: Theme.focusFrameWidth
+    border.color: Theme.accent
+}

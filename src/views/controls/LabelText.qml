@@ -1,0 +1,15 @@
+import QtQuick
+import Lens.Views.Controls
+
+// A text a user reads: shown as it stands, in the default font and colour, and in the accessible
+// tree with its text, so that a screen reader reads it too.
+Text {
+    id: label
+
+    textFormat: Text.PlainText
+    font.pixelSize: Theme.fontSize
+    color: Theme.primaryLabel
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label.text
+    Accessible.ignored: Layers.covered(label)
+}
