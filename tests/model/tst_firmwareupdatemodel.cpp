@@ -438,6 +438,18 @@ private slots:
             QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));
     }
 
+    // A server that sends a byte now and then never lets the time without data pass: the download
+    // ends at its time limit instead, aborted as a silent server is.
+    void aTricklingDownloadEndsAtItsTimeLimit()
+    {
+        model->setTimeLimit(std::chrono::milliseconds(1000));
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL, server.tricklingAddress() + FILE_PATH));
+        verifyEnd(UpdateState::Error, log);
+        QCOMPARE(reports.calls.size(), 2);
+        QVERIFY(link->lens().receivedFrames().isEmpty());
+    }
+
     // A download is cut off as soon as it is known to be too large; one at the limit is decoded.
     void refusesAnOversizedDownload_data()
     {

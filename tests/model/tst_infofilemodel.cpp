@@ -2,6 +2,7 @@
 #include "DiagnosticCapture.h"
 #include "LocalizedText.h"
 #include "ProductInfoFileModel.h"
+#include "TestContentServer.h"
 #include "UtilityInfoFileModel.h"
 
 #include <QHttpServer>
@@ -263,6 +264,23 @@ private slots:
             QCOMPARE(requestedPaths.last(), LENS_PATH);
         QCoreApplication::processEvents();
         QCOMPARE(outcome.count, 1);
+    }
+
+    // A server that sends a byte now and then never lets the time without data pass: the request
+    // fails at its time limit instead.
+    void aTricklingServerIsCutOffAtTheTimeLimit()
+    {
+        TestContentServer trickling;
+        QVERIFY(trickling.start());
+        ProductInfoFileModel reader;
+        reader.setTransferTimeout(std::chrono::milliseconds(300));
+        reader.setTimeLimit(std::chrono::milliseconds(1000));
+        Outcome outcome;
+        reader.setOnComplete(outcome.completion());
+        reader.requestInfo(trickling.tricklingAddress() + LENS_PATH);
+        QVERIFY(outcome.wait());
+        QVERIFY(!outcome.success);
+        QCOMPARE(LensFields::of(reader), LensFields());
     }
 
     void displayVersion_data()

@@ -1,6 +1,16 @@
 #include "TestContentServer.h"
 
 #include <QHttpServerRequest>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// The trickling server's pause between two bytes.
+constexpr int TRICKLE_INTERVAL_MS = 50;
+
+} // namespace
+
 
 TestContentServer::TestContentServer()
 {
@@ -10,15 +20,32 @@ TestContentServer::TestContentServer()
         const auto answer = answers.value(path, {Status::NotFound, QByteArray()});
         responder.write(answer.second, "application/octet-stream", answer.first);
     });
+    QObject::connect(&tricklingServer, &QTcpServer::newConnection, &tricklingServer, [this] {
+        while (QTcpSocket *socket = tricklingServer.nextPendingConnection())
+            trickle(socket);
+    });
+}
+
+void TestContentServer::trickle(QTcpSocket *socket)
+{
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // The request is not read: whatever it asks, the answer starts at once, and its body (of no
+    // size given) would end only with the connection.
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x", 1); });
+    timer->start(TRICKLE_INTERVAL_MS);
 }
 
 bool TestContentServer::start()
 {
     const quint16 port = server.listen(QHostAddress::LocalHost, 0);
-    if (port == 0 || !silentServer.listen(QHostAddress::LocalHost, 0))
+    if (port == 0 || !silentServer.listen(QHostAddress::LocalHost, 0)
+        || !tricklingServer.listen(QHostAddress::LocalHost, 0))
         return false;
     serverAddress = QStringLiteral("http://127.0.0.1:%1").arg(port);
     silent = QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort());
+    trickling = QStringLiteral("http://127.0.0.1:%1").arg(tricklingServer.serverPort());
     QTcpServer unused;
     if (!unused.listen(QHostAddress::LocalHost, 0))
         return false;

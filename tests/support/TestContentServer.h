@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QTcpServer>
 
+class QTcpSocket;
+
 // A content server on 127.0.0.1 for tests: answers each path it was given (404 for others), and
-// beside it a server that accepts connections and never answers, and a port where nothing listens.
+// beside it a server that accepts connections and never answers, one that answers every request
+// with a file whose bytes come one at a time without end, and a port where nothing listens.
 class TestContentServer
 {
 public:
@@ -22,6 +25,7 @@ public:
     // "http://127.0.0.1:PORT": the value of the content-server setting.
     QString address() const { return serverAddress; }
     QString silentAddress() const { return silent; }
+    QString tricklingAddress() const { return trickling; }
     QString closedAddress() const { return closed; }
 
     void serve(const QString &path, Status status, const QByteArray &body);
@@ -29,11 +33,15 @@ public:
     QStringList requestedPaths() const { return requested; }
 
 private:
+    void trickle(QTcpSocket *socket);
+
     QHttpServer server;
     QTcpServer silentServer;
+    QTcpServer tricklingServer;
     QHash<QString, std::pair<Status, QByteArray>> answers;
     QStringList requested;
     QString serverAddress;
     QString silent;
+    QString trickling;
     QString closed;
 };
