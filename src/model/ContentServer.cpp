@@ -90,8 +90,16 @@ QNetworkReply *ContentServer::get(const QUrl &url, std::chrono::milliseconds tra
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(int(transferTimeout.count()));
     QNetworkReply *reply = network()->get(request);
+    // A redirect leads to where the first address could not: it keeps to the same rule.
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        if (requestUrl(target.toString(QUrl::FullyEncoded)).isValid())
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     // The transfer time-out counts only time without data: a server that trickles is ended here,
     // as that time-out ends a silent one.
     QTimer::singleShot(timeLimit, reply, [reply] {

@@ -33,8 +33,9 @@ public:
     // The URL of `address` when a request may go there; an invalid URL otherwise.
     static QUrl requestUrl(const QString &address);
     // Starts a GET of `url` (a URL that requestUrl gave) on the process's one HTTP client, on the
-    // GUI thread. It ignores every cache and is aborted after `transferTimeout` without data or
-    // `timeLimit` in all; both limits end the reply as aborted (OperationCanceledError).
+    // GUI thread. It ignores every cache, follows a redirect only to an address that requestUrl
+    // accepts, and is aborted after `transferTimeout` without data or `timeLimit` in all; a refused
+    // redirect and both limits end the reply as aborted (OperationCanceledError).
     static QNetworkReply *get(const QUrl &url, std::chrono::milliseconds transferTimeout,
                               std::chrono::milliseconds timeLimit);
 

@@ -450,6 +450,21 @@ private slots:
         QVERIFY(link->lens().receivedFrames().isEmpty());
     }
 
+    // Firmware comes over plain http from this machine only: a redirect to another host is not
+    // followed, not even to a connection, and the update ends before anything reaches the lens.
+    void aRedirectToAnotherHostIsNotFollowed()
+    {
+        if (!server.startOutside())
+            QSKIP("this machine has no address outside its loopback interface");
+        server.redirect(FILE_PATH, server.outsideAddress() + FILE_PATH);
+
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL));
+        verifyEnd(UpdateState::Error, log);
+        QVERIFY(link->lens().receivedFrames().isEmpty());
+        QVERIFY(!server.outsideContacted());
+    }
+
     // A download is cut off as soon as it is known to be too large; one at the limit is decoded.
     void refusesAnOversizedDownload_data()
     {

@@ -1,6 +1,8 @@
 #include "TestContentServer.h"
 
 #include <QHttpServerRequest>
+#include <QNetworkInterface>
+#include <algorithm>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -17,6 +19,10 @@ TestContentServer::TestContentServer()
     server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QString path = request.url().path();
         requested.append(path);
+        if (const auto location = redirects.constFind(path); location != redirects.cend()) {
+            responder.write({{"Location", location->toUtf8()}}, Status::Found);
+            return;
+        }
         const auto answer = answers.value(path, {Status::NotFound, QByteArray()});
         responder.write(answer.second, "application/octet-stream", answer.first);
     });
@@ -58,8 +64,34 @@ void TestContentServer::serve(const QString &path, Status status, const QByteArr
     answers.insert(path, {status, body});
 }
 
+void TestContentServer::redirect(const QString &path, const QString &location)
+{
+    redirects.insert(path, location);
+}
+
 void TestContentServer::clear()
 {
     answers.clear();
+    redirects.clear();
     requested.clear();
+}
+
+bool TestContentServer::startOutside()
+{
+    if (outsideServer.isListening())
+        return true;
+    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
+    const auto address = std::find_if(addresses.cbegin(), addresses.cend(), [](const QHostAddress &candidate) {
+        return candidate.protocol() == QAbstractSocket::IPv4Protocol && !candidate.isLoopback();
+    });
+    if (address == addresses.cend() || !outsideServer.listen(*address, 0))
+        return false;
+    outside = QStringLiteral("http://%1:%2").arg(address->toString()).arg(outsideServer.serverPort());
+    return true;
+}
+
+bool TestContentServer::outsideContacted()
+{
+    // Looks at the listening socket itself: a connection may not have been announced yet.
+    return outsideServer.hasPendingConnections() || outsideServer.waitForNewConnection(0);
 }

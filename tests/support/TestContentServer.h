@@ -10,9 +10,10 @@
 
 class QTcpSocket;
 
-// A content server on 127.0.0.1 for tests: answers each path it was given (404 for others), and
-// beside it a server that accepts connections and never answers, one that answers every request
-// with a file whose bytes come one at a time without end, and a port where nothing listens.
+// A content server on 127.0.0.1 for tests: answers each path it was given (404 for others) or
+// redirects it, and beside it a server that accepts connections and never answers, one that
+// answers every request with a file whose bytes come one at a time without end, and a port where
+// nothing listens.
 class TestContentServer
 {
 public:
@@ -29,8 +30,18 @@ public:
     QString closedAddress() const { return closed; }
 
     void serve(const QString &path, Status status, const QByteArray &body);
+    // Answers `path` with a redirect (302) to `location`.
+    void redirect(const QString &path, const QString &location);
     void clear();
     QStringList requestedPaths() const { return requested; }
+
+    // Beside them, a server on an address of this machine outside its loopback interface that
+    // answers nothing; false when the machine has no such address.
+    bool startOutside();
+    // "http://ADDRESS:PORT" of that server.
+    QString outsideAddress() const { return outside; }
+    // Whether anything has connected to it.
+    bool outsideContacted();
 
 private:
     void trickle(QTcpSocket *socket);
@@ -38,10 +49,13 @@ private:
     QHttpServer server;
     QTcpServer silentServer;
     QTcpServer tricklingServer;
+    QTcpServer outsideServer;
     QHash<QString, std::pair<Status, QByteArray>> answers;
+    QHash<QString, QString> redirects;
     QStringList requested;
     QString serverAddress;
     QString silent;
     QString trickling;
+    QString outside;
     QString closed;
 };
