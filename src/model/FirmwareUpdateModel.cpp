@@ -183,8 +183,11 @@ void FirmwareUpdateModel::sendImages(const QList<OutputDecrypt> &images, UpdateM
                                    then(transfer, &FirmwareUpdateModel::sendFirstBlock));
         const bool ended = waitForImage(*transfer);
         usb.setFirmwareUpdating(false);
-        if (usb.hasPort())
+        if (usb.hasPort()) {
+            // The last EOT leaves at the firmware rate.
+            usb.waitUntilSent();
             usb.setBaudRate(UsbSerialInterface::normalBaudRate);
+        }
         if (!ended || !transfer->success) {
             finishUpdate(UpdateState::Error);
             return;
