@@ -5,6 +5,7 @@
 #include "UsbSerialInterface.h"
 
 using ConnectStates::ConnectState;
+using UpdateStates::UpdateState;
 
 QuitCheck::QuitCheck(AppViewModel &vm)
     : vm(vm)
@@ -14,7 +15,10 @@ QuitCheck::QuitCheck(AppViewModel &vm)
 bool QuitCheck::canTerminate()
 {
     const bool messageShowing = vm.message()->show_message() || messageAsked;
-    if (LensLink::usbSerialInterface().firmwareUpdating()) {
+    // An update runs from its start to its published end, the pauses at 19200 baud between its
+    // images included: a user told to remove the lens then would break it off.
+    const bool updating = vm.download_state() == UpdateState::Start;
+    if (updating || LensLink::usbSerialInterface().firmwareUpdating()) {
         if (!messageShowing)
             tell("Common_UpdatingCannotEnd");
         return false;

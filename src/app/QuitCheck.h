@@ -2,7 +2,7 @@
 
 class AppViewModel;
 
-// Whether the application may end now. It may not while firmware is being sent to the lens, nor
+// Whether the application may end now. It may not while a firmware update runs, nor
 // while a lens is connected outside safe mode; then the user is told why, unless a message is
 // already showing or this check's own message is still on its way, so a refused quit shows at
 // most one message.

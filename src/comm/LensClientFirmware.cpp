@@ -136,6 +136,8 @@ void LensClient::enterFirmwareMode(const CommDataFormat &frame, Completion compl
         exchange.takenBack(false, QByteArray());
         return;
     }
+    // The command goes out at 19200 baud to its last bit; only then does the pause begin.
+    usb.waitUntilSent();
     QThread::msleep(BAUD_SWITCH_PAUSE_MS);
     usb.setBaudRate(UsbSerialInterface::firmwareBaudRate);
     gate->open();

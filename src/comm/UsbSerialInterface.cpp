@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +20,11 @@ constexpr int WRITE_TIMEOUT_MS = 5000;
 constexpr int BRIEF_ANSWER_WAIT_MS = 1;
 // How long answers are read that way before the link thread serves its other calls again.
 constexpr int BRIEF_ANSWERS_LIMIT_MS = 20;
+// How long the bytes written may take to leave the port before a rate change goes ahead anyway:
+// far longer than a command takes at 19200 baud.
+constexpr int SENT_WAIT_LIMIT_MS = 2000;
+// How often the driver's output queue is looked at meanwhile.
+constexpr int SENT_POLL_INTERVAL_US = 200;
 
 } // namespace
 
@@ -120,6 +127,48 @@ void UsbSerialInterface::dropPort()
 bool UsbSerialInterface::setBaudRate(qint32 rate)
 {
     return onLinkThread([&] { return serialPort && serialPort->setBaudRate(rate); });
+}
+
+void UsbSerialInterface::waitUntilSent()
+{
+    onLinkThread([&] {
+        if (!serialPort || !serialPort->isOpen())
+            return;
+        const QDeadlineTimer deadline(SENT_WAIT_LIMIT_MS);
+        // The link writes past the port's own buffer (writeAll); anything left there goes first.
+        while (serialPort->bytesToWrite() > 0) {
+            if (!serialPort->waitForBytesWritten(int(deadline.remainingTime())))
+                return;
+        }
+#ifdef Q_OS_UNIX
+        // tcdrain has no time limit of its own: it is asked only once the driver holds nothing
+        // more, and then waits for the device's own buffer alone.
+        const int descriptor = int(serialPort->handle());
+        while (outputQueue(descriptor) > 0) {
+            if (deadline.hasExpired())
+                return;
+            QThread::usleep(SENT_POLL_INTERVAL_US);
+        }
+        while (::tcdrain(descriptor) != 0 && errno == EINTR) {
+        }
+#endif
+    });
+}
+
+int UsbSerialInterface::driverOutputQueue(int descriptor)
+{
+#ifdef Q_OS_UNIX
+    int count = 0;
+    return ::ioctl(descriptor, TIOCOUTQ, &count) == 0 ? count : 0;
+#else
+    Q_UNUSED(descriptor);
+    return 0;
+#endif
+}
+
+void UsbSerialInterface::setOutputQueue(OutputQueue queue)
+{
+    onLinkThread([&] { outputQueue = queue ? std::move(queue) : OutputQueue(driverOutputQueue); });
 }
 
 void UsbSerialInterface::setOnRemove(RemovalCallback removal)

@@ -76,6 +76,15 @@ public:
     // Drops the port object (a port that would not report closed).
     void dropPort();
     bool setBaudRate(qint32 rate);
+    // Waits, for a while at most, until every byte written has left the port: its own write
+    // buffer, the driver's output queue, then the device. A rate set before they have gone would
+    // garble them.
+    void waitUntilSent();
+    // How many written bytes the driver of the port with this descriptor still holds.
+    using OutputQueue = std::function<int(int descriptor)>;
+    // Replaces how that is read (tests: a device whose bytes are still in flight); an empty
+    // function restores the driver's own count.
+    void setOutputQueue(OutputQueue queue);
 
     void setOnRemove(RemovalCallback onRemove);
     void clearOnRemove();
@@ -115,7 +124,10 @@ private:
     bool peerHungUp() const;
     void onPortRemoved();
 
+    static int driverOutputQueue(int descriptor);
+
     QPointer<QSerialPort> serialPort;
+    OutputQueue outputQueue = driverOutputQueue;
     QTimer *replyTimer = nullptr;
     Completion onReceive;
     RemovalCallback onRemove;

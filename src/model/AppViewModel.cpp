@@ -225,6 +225,7 @@ void AppViewModel::connectLens(bool customize)
     mode = customize ? ConnectMode::customize : ConnectMode::firmwareUpdate;
     connectBody = false;
     setSafemode(false);
+    basicInfo_->forgetNewVersion();
     DiagnosticLog::print(QStringLiteral("connectLens"));
     if (!openLensPort()) {
         showConnectError();

@@ -38,6 +38,8 @@ constexpr quint8 AF_LIMIT_END = 0; // in entry 0: the minimum focusing distance
 // Bits of the first setting-item support byte, by item.
 constexpr std::array<quint8, 7> SETTING_ITEM_BITS{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x80};
 constexpr quint8 ANY_SETTABLE_ITEM = 0x3F;
+// The newest version when none is known.
+const QString UNKNOWN_VERSION = QStringLiteral("--");
 
 quint8 byteAt(const QByteArray &block, int offset)
 {
@@ -246,19 +248,28 @@ void BasicInfoViewModel::onProductInfoLoaded(quint64 request, bool success, cons
         Qt::QueuedConnection);
 }
 
+void BasicInfoViewModel::forgetNewVersion()
+{
+    ++lensInfoRequest;
+    publishNewVersion(UNKNOWN_VERSION, UNKNOWN_VERSION);
+}
+
 void BasicInfoViewModel::applyProductInfo(bool success, const QString &version,
                                           const QString &displayNewVersion)
 {
-    const QString unknown = QStringLiteral("--");
-    publish(m_newVersion, success ? version : unknown, &BasicInfoViewModel::newVersionChanged);
-    publish(m_displayNewVersion, success ? displayNewVersion : unknown,
-            &BasicInfoViewModel::displayNewVersionChanged);
-    // Any difference counts as newer firmware, an older version on the server too.
-    publish(m_is_new, m_displayNewVersion != unknown && m_displayNewVersion != m_displayCurrentVersion,
-            &BasicInfoViewModel::is_newChanged);
+    publishNewVersion(success ? version : UNKNOWN_VERSION, success ? displayNewVersion : UNKNOWN_VERSION);
     if (m_owner)
         m_owner->setFooterMessage(
             success ? QString() : LocalizedText::text(QStringLiteral("Footer_FWCheckError")));
+}
+
+void BasicInfoViewModel::publishNewVersion(const QString &version, const QString &displayNewVersion)
+{
+    publish(m_newVersion, version, &BasicInfoViewModel::newVersionChanged);
+    publish(m_displayNewVersion, displayNewVersion, &BasicInfoViewModel::displayNewVersionChanged);
+    // Any difference counts as newer firmware, an older version on the server too.
+    publish(m_is_new, m_displayNewVersion != UNKNOWN_VERSION && m_displayNewVersion != m_displayCurrentVersion,
+            &BasicInfoViewModel::is_newChanged);
 }
 
 QList<LimitPosition> BasicInfoViewModel::decodeLimitPositions() const

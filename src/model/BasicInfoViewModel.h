@@ -82,6 +82,9 @@ public:
     QByteArray makeSettingsFileHeader() const;
     // Decodes `rom`; a block that is not exactly 256 bytes long changes nothing.
     void updateBasicInfo();
+    // No newest version is known until the next decode's information file answers: the one of the
+    // lens before, and an answer about it still to come, belong to another lens.
+    void forgetNewVersion();
     // Codes 0 to 31; false for any other.
     Q_INVOKABLE bool isButtonFunctionSupported(int code) const;
     Q_INVOKABLE bool isAFCustomizeVisible() const;
@@ -155,6 +158,7 @@ private:
     void onProductInfoLoaded(quint64 request, bool success, const QString &version,
                              const QString &displayNewVersion);
     void applyProductInfo(bool success, const QString &version, const QString &displayNewVersion);
+    void publishNewVersion(const QString &version, const QString &displayNewVersion);
     QList<LimitPosition> decodeLimitPositions() const;
     void chooseLensPicture();
 

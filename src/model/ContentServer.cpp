@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -81,14 +83,30 @@ QUrl ContentServer::requestUrl(const QString &address)
     return QUrl();
 }
 
-QNetworkRequest ContentServer::request(const QUrl &url, std::chrono::milliseconds transferTimeout)
+QNetworkReply *ContentServer::get(const QUrl &url, std::chrono::milliseconds transferTimeout,
+                                  std::chrono::milliseconds timeLimit)
 {
     // The platform's background service type and its cellular switch have no counterpart here.
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(int(transferTimeout.count()));
-    return request;
+    QNetworkReply *reply = network()->get(request);
+    // A redirect leads to where the first address could not: it keeps to the same rule.
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        if (requestUrl(target.toString(QUrl::FullyEncoded)).isValid())
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    // The transfer time-out counts only time without data: a server that trickles is ended here,
+    // as that time-out ends a silent one.
+    QTimer::singleShot(timeLimit, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+    return reply;
 }
 
 QNetworkAccessManager *ContentServer::network()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
 #include <chrono>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Where the files of the content server are and how every request to it is made. The server's
 // address is one setting holding scheme and host. Requests go over https only, except plain http
@@ -16,7 +16,11 @@ class ContentServer
 public:
     ContentServer() = delete;
 
+    // How long a request waits for data before it gives up.
     static constexpr std::chrono::milliseconds TRANSFER_TIMEOUT{60000};
+    // How long a request may take in all, however its data trickle in.
+    static constexpr std::chrono::milliseconds INFO_FILE_TIME_LIMIT{60000};
+    static constexpr std::chrono::milliseconds FIRMWARE_FILE_TIME_LIMIT{600000};
 
     static QString utilityInfoAddress();
     // Both give an empty address, which no request accepts, when the name from the lens or the
@@ -28,9 +32,13 @@ public:
     static bool isPathSegment(const QString &text);
     // The URL of `address` when a request may go there; an invalid URL otherwise.
     static QUrl requestUrl(const QString &address);
-    // A GET that ignores every cache and gives up after `transferTimeout` without data.
-    static QNetworkRequest request(const QUrl &url,
-                                   std::chrono::milliseconds transferTimeout = TRANSFER_TIMEOUT);
-    // The process's one HTTP client; created on first use, on the GUI thread, and used there only.
+    // Starts a GET of `url` (a URL that requestUrl gave) on the process's one HTTP client, on the
+    // GUI thread. It ignores every cache, follows a redirect only to an address that requestUrl
+    // accepts, and is aborted after `transferTimeout` without data or `timeLimit` in all; a refused
+    // redirect and both limits end the reply as aborted (OperationCanceledError).
+    static QNetworkReply *get(const QUrl &url, std::chrono::milliseconds transferTimeout,
+                              std::chrono::milliseconds timeLimit);
+
+private:
     static QNetworkAccessManager *network();
 };

@@ -105,6 +105,11 @@ void FirmwareUpdateModel::setTransferTimeout(std::chrono::milliseconds timeout)
     transferTimeout = timeout;
 }
 
+void FirmwareUpdateModel::setTimeLimit(std::chrono::milliseconds limit)
+{
+    timeLimit = limit;
+}
+
 void FirmwareUpdateModel::requestFirmware(UpdateMode mode, const QString &address,
                                           const QString &keyString, ProgressCallback progressChanged)
 {
@@ -120,7 +125,7 @@ void FirmwareUpdateModel::requestFirmware(UpdateMode mode, const QString &addres
         return;
     }
     downloadTooLarge = false;
-    QNetworkReply *reply = ContentServer::network()->get(ContentServer::request(url, transferTimeout));
+    QNetworkReply *reply = ContentServer::get(url, transferTimeout, timeLimit);
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
         if (received > MAX_FILE_SIZE || total > MAX_FILE_SIZE) {
             downloadTooLarge = true;
@@ -178,8 +183,11 @@ void FirmwareUpdateModel::sendImages(const QList<OutputDecrypt> &images, UpdateM
                                    then(transfer, &FirmwareUpdateModel::sendFirstBlock));
         const bool ended = waitForImage(*transfer);
         usb.setFirmwareUpdating(false);
-        if (usb.hasPort())
+        if (usb.hasPort()) {
+            // The last EOT leaves at the firmware rate.
+            usb.waitUntilSent();
             usb.setBaudRate(UsbSerialInterface::normalBaudRate);
+        }
         if (!ended || !transfer->success) {
             finishUpdate(UpdateState::Error);
             return;

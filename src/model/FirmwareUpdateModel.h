@@ -57,6 +57,8 @@ public:
     ProgressCallback progressChanged() const { return m_progressChanged; }
     // How long a server that sends nothing is waited for.
     void setTransferTimeout(std::chrono::milliseconds timeout);
+    // How long the request may take in all.
+    void setTimeLimit(std::chrono::milliseconds limit);
 
     // Bytes counted as sent in this update, 1024 per acknowledged block.
     int sendedSize() const { return m_sendedSize; }
@@ -100,6 +102,7 @@ private:
     FirmwareUpdateOwner &owner;
     ProgressCallback m_progressChanged = [](float, UpdateState) {};
     std::chrono::milliseconds transferTimeout = ContentServer::TRANSFER_TIMEOUT;
+    std::chrono::milliseconds timeLimit = ContentServer::FIRMWARE_FILE_TIME_LIMIT;
     bool downloadTooLarge = false; // of the download running; GUI thread only
     int m_sendedSize = 0;
     int m_blockOffset = 0;

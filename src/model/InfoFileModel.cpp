@@ -29,6 +29,11 @@ void InfoFileModel::setTransferTimeout(std::chrono::milliseconds timeout)
     transferTimeout = timeout;
 }
 
+void InfoFileModel::setTimeLimit(std::chrono::milliseconds limit)
+{
+    timeLimit = limit;
+}
+
 bool InfoFileModel::isSecret(const QString &) const
 {
     return false;
@@ -44,7 +49,7 @@ void InfoFileModel::startRequest(const QString &address)
         complete(false);
         return;
     }
-    QNetworkReply *reply = ContentServer::network()->get(ContentServer::request(url, transferTimeout));
+    QNetworkReply *reply = ContentServer::get(url, transferTimeout, timeLimit);
     pendingReply = reply;
     pendingTooLarge = false;
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {

@@ -30,6 +30,8 @@ public:
     void requestInfo(const QString &address);
     // How long a server that sends nothing is waited for.
     void setTransferTimeout(std::chrono::milliseconds timeout);
+    // How long the request may take in all.
+    void setTimeLimit(std::chrono::milliseconds limit);
     // Reads the fields from the bytes of an information file (requestInfo does so with the
     // server's answer, after returning every field to its initial value); false on an XML error.
     bool parse(const QByteArray &data);
@@ -56,6 +58,7 @@ private:
     QString parseText; // the runs of character data joined since `parseKey` opened
     Completion onComplete = [](bool) {};
     std::chrono::milliseconds transferTimeout = ContentServer::TRANSFER_TIMEOUT;
+    std::chrono::milliseconds timeLimit = ContentServer::INFO_FILE_TIME_LIMIT;
     QPointer<QNetworkReply> pendingReply;
     bool pendingTooLarge = false;
 };

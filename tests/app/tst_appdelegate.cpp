@@ -6,11 +6,14 @@
 #include "BasicInfoBlockBuilder.h"
 #include "DiagnosticCapture.h"
 #include "FakeLogind.h"
+#include "FirmwareInfoFlow.h"
+#include "FirmwarePacker.h"
 #include "IsolatedSettings.h"
 #include "LensClient.h"
 #include "LensLink.h"
 #include "LocalizedText.h"
 #include "MessagePanel.h"
+#include "ProductInfoFileModel.h"
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 #include "SleepNotifier.h"
@@ -25,8 +28,13 @@
 #include <QTest>
 
 using ConnectStates::ConnectState;
+using UpdateStates::UpdateState;
 
 namespace {
+
+// Made-up values: the real ones belong to the installation.
+const QString PASS_PHRASE = QStringLiteral("QuietHarborMapleTrail");
+const QString KEY_STRING = QStringLiteral("6D3B7A652A2C70BEA0EEFAB7EE43E37A1D7332A6CF461088FCB95D8C9FCD015B");
 
 UsbSerialInterface &usb()
 {
@@ -42,6 +50,12 @@ bool isDisconnect(const QByteArray &frame)
 int disconnectsIn(const QList<QByteArray> &frames)
 {
     return int(std::count_if(frames.cbegin(), frames.cend(), isDisconnect));
+}
+
+// The lens of these tests: one that has something to set.
+BasicInfoBlockBuilder settableLens()
+{
+    return BasicInfoBlockBuilder().modelName("VL50").lensSettingSupport(0, 0xFF);
 }
 
 } // namespace
@@ -99,8 +113,6 @@ private slots:
         QVERIFY(server.start());
         qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
         link = new SimulatedLink;
-        link->lens().setBasicInfo(BasicInfoBlockBuilder().modelName("VL50").lensSettingSupport(0, 0xFF)
-                                      .customButtonCount(1).customSwitchStateCount(3).build());
         link->lens().setSettingsImage(SettingsImageBuilder().build());
         logind = new FakeLogind;
         QVERIFY2(logind->start(), "no private bus (dbus-daemon)");
@@ -120,6 +132,8 @@ private slots:
         usb().setFirmwareUpdating(false);
         vm().setConnect_state(ConnectState::NOT_CONNECT);
         link->lens().clearFaults();
+        link->lens().setBasicInfo(settableLens().customButtonCount(1).customSwitchStateCount(3).build());
+        link->lens().setRestartsOnSystemUpdate(false);
         link->lens().setConnectStatus(1);
         link->lens().clearReceivedFrames();
     }
@@ -167,6 +181,47 @@ private slots:
         // Once answered, a new quit tells again.
         QVERIFY(!delegate->quitCheck().canTerminate());
         QVERIFY(MessagePanel::waitFor(messages(), QStringLiteral("Common_AppEndError")));
+    }
+
+    // From the Yes to the end, between the images too (a lens whose firmware includes its system
+    // restarts into its loader at 19200 baud for the last image), the update must run to its end.
+    void quitDuringAnUpdateIsRefusedToItsEnd()
+    {
+        link->lens().setBasicInfo(settableLens().firmwareType(LensClient::FM_INCLUDE_OS).build());
+        link->lens().setRestartsOnSystemUpdate(true);
+        qputenv("VARNELO_FIRMWARE_PASSPHRASE", PASS_PHRASE.toUtf8());
+        const auto file = FirmwarePacker::pack({FirmwareImage{1, 0, 0x0200, QByteArray(3000, 'a'), {}, {}},
+                                                FirmwareImage{0, 0, 0x0200, QByteArray(2000, 'b'), {}, {}}},
+                                               KEY_STRING, PASS_PHRASE);
+        QVERIFY(file);
+        server.serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::Ok,
+                     QStringLiteral("<Info><Version>02.00</Version><DescriptionKey>%1</DescriptionKey>"
+                                    "<FirmwareFileName>VL50.bin</FirmwareFileName></Info>")
+                         .arg(KEY_STRING)
+                         .toUtf8());
+        server.serve(QStringLiteral("/varnelo/lens/VL50.bin"), TestContentServer::Status::Ok, *file);
+        connectLens();
+        QTRY_COMPARE(vm().product_info()->firmwareFileName(), QStringLiteral("VL50.bin"));
+
+        FirmwareInfoFlow flow;
+        flow.confirmUpdate();
+        QVERIFY(MessagePanel::waitFor(messages(), QStringLiteral("Firmware_UpdateConfirm")));
+        messages().answerYes();
+        QVERIFY(!delegate->quitCheck().canTerminate());
+        QCOMPARE(messagesShown(1), QStringList{LocalizedText::text(QStringLiteral("Common_UpdatingCannotEnd"))});
+
+        // The command for the system image went out after the first image: the lens restarts.
+        QTRY_VERIFY_WITH_TIMEOUT(link->lens().receivedFrames().size() >= 2, 20000);
+        QCOMPARE(link->lens().firmwareImages().size(), 1);
+        QVERIFY(!usb().firmwareUpdating());
+        QVERIFY(!delegate->quitCheck().canTerminate());
+        QCOMPARE(messagesShown(1), QStringList{LocalizedText::text(QStringLiteral("Common_UpdatingCannotEnd"))});
+
+        QTRY_COMPARE_WITH_TIMEOUT(vm().download_state(), UpdateState::Complete, 20000);
+        QCOMPARE(link->lens().firmwareImages().size(), 2);
+        flow.finishAndReturn();
+        QVERIFY(delegate->quitCheck().canTerminate());
+        server.clear();
     }
 
     void quitInSafeModeIsAllowed()

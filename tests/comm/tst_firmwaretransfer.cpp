@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
+#include <termios.h>
 
 namespace {
 
@@ -48,6 +49,22 @@ CompletionRecorder::Call sendBlock(const QByteArray &block)
 CompletionRecorder::Call sendEot(FrmupSendReceiveMode mode)
 {
     return run([&](auto done) { LensClient::sendFirmwareData(mode, QByteArray(1, '\x04'), done); });
+}
+
+// The rate the port with this descriptor is set to send at; 0 for any other than the two used.
+qint32 outputRate(int descriptor)
+{
+    termios settings{};
+    if (::tcgetattr(descriptor, &settings) != 0)
+        return 0;
+    switch (::cfgetospeed(&settings)) {
+    case B19200:
+        return UsbSerialInterface::normalBaudRate;
+    case B3000000:
+        return UsbSerialInterface::firmwareBaudRate;
+    default:
+        return 0;
+    }
 }
 
 // Whether the step just completed was ended by its time-out, which prints its line only after it
@@ -109,6 +126,7 @@ private slots:
     }
     void cleanup()
     {
+        usb().setOutputQueue({});
         leaveFirmwareMode();
         delete link;
         link = nullptr;
@@ -158,6 +176,41 @@ private slots:
         QVERIFY(numbers.contains(255));
         QVERIFY(!numbers.contains(0));
         QCOMPARE(images[1].badBlocks, 0);
+    }
+
+    // The rate changes only once the command has left the port: while the device still holds
+    // some of its bytes, the link stays at 19200 baud and the loader's answer waits.
+    void rateSwitchWaitsUntilTheCommandHasLeft()
+    {
+        // Shared with the link thread, which may still ask after a failed check.
+        struct Device
+        {
+            std::atomic<int> inFlight{12};
+            std::atomic<qint32> rateWhileInFlight{0};
+        };
+        const auto device = std::make_shared<Device>();
+        std::atomic<int> &inFlight = device->inFlight;
+        std::atomic<qint32> &rateWhileInFlight = device->rateWhileInFlight;
+        usb().setOutputQueue([device](int descriptor) {
+            if (device->inFlight > 0)
+                device->rateWhileInFlight = outputRate(descriptor);
+            return device->inFlight.load();
+        });
+        CompletionRecorder recorder;
+        LensClient::updateFirmware(UpdateMode::NORMAL, 1, 0, recorder.completion());
+        QTRY_VERIFY(rateWhileInFlight != 0);
+        QTRY_COMPARE(link->lens().firmwareImages().size(), 1); // the loader has answered "C"
+        QCOMPARE(rateWhileInFlight.load(), UsbSerialInterface::normalBaudRate);
+        QCOMPARE(recorder.count(), 0);
+
+        inFlight = 0;
+        QVERIFY(recorder.waitForCalls(1));
+        QVERIFY(recorder.call().ok);
+        QCOMPARE(rateWhileInFlight.load(), UsbSerialInterface::normalBaudRate);
+        QVERIFY(sendBlock(QByteArray(1024, '\0')).ok);
+        QCOMPARE(link->lens().receivedFrameRates(), QList<qint32>{UsbSerialInterface::normalBaudRate});
+        QCOMPARE(link->lens().firmwareImages().value(0).blockRates,
+                 QList<qint32>{UsbSerialInterface::firmwareBaudRate});
     }
 
     void loaderGreeting_data()

@@ -11,6 +11,7 @@
 #include "MessageViewModel.h"
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
+#include "TestContentServer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -244,6 +245,30 @@ private slots:
         QVERIFY(waitForState(ConnectState::NOT_CONNECT));
         QCOMPARE(app->selected_menu(), MenuId::CONNECT);
         QVERIFY(app->show_menu());
+    }
+
+    // The firmware page never shows the newest version of the lens before: a new connection
+    // forgets it until the information file of the lens now connected has answered.
+    void newConnectionForgetsTheNewestVersion()
+    {
+        TestContentServer server;
+        QVERIFY(server.start());
+        server.serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::Ok,
+                     "<Info><Version>02.00</Version></Info>");
+        qputenv("VARNELO_CONTENT_SERVER", server.address().toUtf8());
+        const BasicInfoViewModel &info = *app->basic_info();
+        QVERIFY(connectAndRead());
+        QTRY_COMPARE(info.newVersion(), QStringLiteral("02.00"));
+        QVERIFY(info.is_new());
+
+        app->setConnect_state(ConnectState::NOT_CONNECT);
+        // The next lens's file is long in coming.
+        qputenv("VARNELO_CONTENT_SERVER", server.silentAddress().toUtf8());
+        QVERIFY(connectAndRead());
+        qunsetenv("VARNELO_CONTENT_SERVER");
+        QCOMPARE(info.newVersion(), QStringLiteral("--"));
+        QCOMPARE(info.displayNewVersion(), QStringLiteral("--"));
+        QVERIFY(!info.is_new());
     }
 
     void lensThatAsksForTimedReconnection()

@@ -597,6 +597,27 @@ private slots:
         QCOMPARE(model.is_new(), false);
         QCOMPARE(newVersion.count(), 1);
     }
+
+    // Once forgotten, the version stays unknown: an answer about the lens before changes nothing.
+    void forgottenVersionIsNotBroughtBackByALateAnswer()
+    {
+        RecordingOwner owner;
+        BasicInfoViewModel model;
+        model.setOwner(&owner);
+        decode(model, BasicInfoBlockBuilder().modelName("FIRST").firmwareVersion(1, 0).build());
+        owner.requests[0].completion(true, "02.00", "02");
+        QTRY_VERIFY(model.is_new());
+        decode(model, BasicInfoBlockBuilder().modelName("FIRST").firmwareVersion(1, 0).build());
+
+        model.forgetNewVersion();
+        QCOMPARE(model.newVersion(), "--");
+        QCOMPARE(model.displayNewVersion(), "--");
+        QVERIFY(!model.is_new());
+        owner.requests[1].completion(true, "02.00", "02");
+        QCoreApplication::processEvents(); // the answer is handed on through the event queue
+        QCOMPARE(model.newVersion(), "--");
+        QVERIFY(!model.is_new());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBasicInfoViewModel)

@@ -14,7 +14,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QMutex>
 #include <atomic>
+#include <termios.h>
 #include <memory>
 #include <thread>
 
@@ -205,6 +207,7 @@ private slots:
 
     void cleanup()
     {
+        usb().setOutputQueue({});
         model.reset();
         owner.reset();
         link.reset();
@@ -436,6 +439,63 @@ private slots:
         QVERIFY(link->lens().receivedFrames().isEmpty());
         if (!line.isEmpty())
             QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));
+    }
+
+    // Every change of rate waits until the bytes before it have left the port: the update command
+    // at 19200 baud, before the switch to 3,000,000, and each image's last EOT at 3,000,000, before
+    // the return to 19200.
+    void everyRateChangeWaitsForTheBytesBeforeIt()
+    {
+        // Shared with the link thread, which may still ask after a failed check.
+        struct Asked
+        {
+            QMutex mutex;
+            QList<qint32> rates;
+        };
+        const auto asked = std::make_shared<Asked>();
+        usb().setOutputQueue([asked](int descriptor) {
+            termios settings{};
+            ::tcgetattr(descriptor, &settings);
+            QMutexLocker lock(&asked->mutex);
+            asked->rates.append(::cfgetospeed(&settings) == B3000000 ? UsbSerialInterface::firmwareBaudRate
+                                                                     : UsbSerialInterface::normalBaudRate);
+            return 0;
+        });
+        serveFirmware(Status::Ok, pack({image(1, 0, 3000, 1), image(0, 0, 2000, 2)}));
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL));
+        verifyEnd(UpdateState::Complete, log);
+        const qint32 normal = UsbSerialInterface::normalBaudRate;
+        const qint32 fast = UsbSerialInterface::firmwareBaudRate;
+        QMutexLocker lock(&asked->mutex);
+        QCOMPARE(asked->rates, QList<qint32>({normal, fast, normal, fast}));
+    }
+
+    // A server that sends a byte now and then never lets the time without data pass: the download
+    // ends at its time limit instead, aborted as a silent server is.
+    void aTricklingDownloadEndsAtItsTimeLimit()
+    {
+        model->setTimeLimit(std::chrono::milliseconds(1000));
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL, server.tricklingAddress() + FILE_PATH));
+        verifyEnd(UpdateState::Error, log);
+        QCOMPARE(reports.calls.size(), 2);
+        QVERIFY(link->lens().receivedFrames().isEmpty());
+    }
+
+    // Firmware comes over plain http from this machine only: a redirect to another host is not
+    // followed, not even to a connection, and the update ends before anything reaches the lens.
+    void aRedirectToAnotherHostIsNotFollowed()
+    {
+        if (!server.startOutside())
+            QSKIP("this machine has no address outside its loopback interface");
+        server.redirect(FILE_PATH, server.outsideAddress() + FILE_PATH);
+
+        DiagnosticCapture log;
+        QVERIFY(runUpdate(UpdateMode::NORMAL));
+        verifyEnd(UpdateState::Error, log);
+        QVERIFY(link->lens().receivedFrames().isEmpty());
+        QVERIFY(!server.outsideContacted());
     }
 
     // A download is cut off as soon as it is known to be too large; one at the limit is decoded.

@@ -2,6 +2,7 @@
 #include "DiagnosticCapture.h"
 #include "LocalizedText.h"
 #include "ProductInfoFileModel.h"
+#include "TestContentServer.h"
 #include "UtilityInfoFileModel.h"
 
 #include <QHttpServer>
@@ -263,6 +264,66 @@ private slots:
             QCOMPARE(requestedPaths.last(), LENS_PATH);
         QCoreApplication::processEvents();
         QCOMPARE(outcome.count, 1);
+    }
+
+    // A server that sends a byte now and then never lets the time without data pass: the request
+    // fails at its time limit instead.
+    void aTricklingServerIsCutOffAtTheTimeLimit()
+    {
+        TestContentServer trickling;
+        QVERIFY(trickling.start());
+        ProductInfoFileModel reader;
+        reader.setTransferTimeout(std::chrono::milliseconds(300));
+        reader.setTimeLimit(std::chrono::milliseconds(1000));
+        Outcome outcome;
+        reader.setOnComplete(outcome.completion());
+        reader.requestInfo(trickling.tricklingAddress() + LENS_PATH);
+        QVERIFY(outcome.wait());
+        QVERIFY(!outcome.success);
+        QCOMPARE(LensFields::of(reader), LensFields());
+    }
+
+    // A redirect is followed only where a first address could go: plain http only to this
+    // machine's loopback interface. Elsewhere not even a connection is made.
+    void redirectsKeepToTheAddressRule_data()
+    {
+        QTest::addColumn<QStringList>("hops"); // where each redirect leads: "loopback" or "outside"
+        QTest::addColumn<bool>("success");
+        QTest::newRow("to another address on the loopback interface") << QStringList{"loopback"} << true;
+        QTest::newRow("to plain http on another host") << QStringList{"outside"} << false;
+        QTest::newRow("on the loopback interface, then to another host")
+            << QStringList{"loopback", "outside"} << false;
+    }
+    void redirectsKeepToTheAddressRule()
+    {
+        QFETCH(QStringList, hops);
+        QFETCH(bool, success);
+        TestContentServer redirecting;
+        QVERIFY(redirecting.start());
+        if (!redirecting.startOutside())
+            QSKIP("this machine has no address outside its loopback interface");
+        const QString elsewhereFile = redirecting.outsideAddress() + LENS_PATH;
+        const QString movedPath = QStringLiteral("/moved/FE8518SE.xml");
+        redirecting.serve(movedPath, Status::Ok, fullLensFile());
+        QString from = LENS_PATH;
+        for (int hop = 0; hop < hops.size(); ++hop) {
+            const QString path = hop + 1 < hops.size() ? QString("/hop%1").arg(hop) : movedPath;
+            redirecting.redirect(from, hops[hop] == "outside" ? elsewhereFile : redirecting.address() + path);
+            from = path;
+        }
+
+        DiagnosticCapture log;
+        ProductInfoFileModel reader;
+        reader.setTransferTimeout(std::chrono::milliseconds(300));
+        Outcome outcome;
+        reader.setOnComplete(outcome.completion());
+        reader.requestInfo(redirecting.address() + LENS_PATH);
+        QVERIFY(outcome.wait());
+        QCOMPARE(outcome.success, success);
+        const LensFields full{"02.01", "02", KEY, "FE8518_0201.bin"};
+        QCOMPARE(LensFields::of(reader), success ? full : LensFields());
+        QVERIFY(!redirecting.outsideContacted());
+        QCOMPARE(log.contains("refused server address: " + elsewhereFile), !success);
     }
 
     void displayVersion_data()

@@ -8,8 +8,12 @@
 #include <QStringList>
 #include <QTcpServer>
 
-// A content server on 127.0.0.1 for tests: answers each path it was given (404 for others), and
-// beside it a server that accepts connections and never answers, and a port where nothing listens.
+class QTcpSocket;
+
+// A content server on 127.0.0.1 for tests: answers each path it was given (404 for others) or
+// redirects it, and beside it a server that accepts connections and never answers, one that
+// answers every request with a file whose bytes come one at a time without end, and a port where
+// nothing listens.
 class TestContentServer
 {
 public:
@@ -22,18 +26,36 @@ public:
     // "http://127.0.0.1:PORT": the value of the content-server setting.
     QString address() const { return serverAddress; }
     QString silentAddress() const { return silent; }
+    QString tricklingAddress() const { return trickling; }
     QString closedAddress() const { return closed; }
 
     void serve(const QString &path, Status status, const QByteArray &body);
+    // Answers `path` with a redirect (302) to `location`.
+    void redirect(const QString &path, const QString &location);
     void clear();
     QStringList requestedPaths() const { return requested; }
 
+    // Beside them, a server on an address of this machine outside its loopback interface that
+    // answers nothing; false when the machine has no such address.
+    bool startOutside();
+    // "http://ADDRESS:PORT" of that server.
+    QString outsideAddress() const { return outside; }
+    // Whether anything has connected to it.
+    bool outsideContacted();
+
 private:
+    void trickle(QTcpSocket *socket);
+
     QHttpServer server;
     QTcpServer silentServer;
+    QTcpServer tricklingServer;
+    QTcpServer outsideServer;
     QHash<QString, std::pair<Status, QByteArray>> answers;
+    QHash<QString, QString> redirects;
     QStringList requested;
     QString serverAddress;
     QString silent;
+    QString trickling;
+    QString outside;
     QString closed;
 };
