@@ -52,11 +52,10 @@ void LensSession::close()
     m_awaitingRepeatedUpdate = false;
 }
 
-void LensSession::receive(const QByteArray &bytes)
+void LensSession::receive(const QByteArray &bytes, qint32 rate)
 {
     m_input.append(bytes);
-    // What arrives now arrived at the rate the device is set to now.
-    m_inputRate = m_pty->baudRate();
+    m_inputRate = rate;
     for (;;) {
         if (m_loaderActive) {
             const auto unit = m_loader.take(m_input);

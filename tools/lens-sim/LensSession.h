@@ -29,7 +29,7 @@ signals:
     void devicePathChanged(const QString &path);
 
 private:
-    void receive(const QByteArray &bytes);
+    void receive(const QByteArray &bytes, qint32 rate);
     void handleFrame(const QByteArray &wire);
     void handleFirmwareUpdate(const LensFrame &command);
     void startLoader(quint8 device, quint8 area);
@@ -44,7 +44,7 @@ private:
     QTimer *m_comeback;
     QList<QTimer *> m_pendingWrites;
     QByteArray m_input;
-    qint32 m_inputRate = 0; // the device's rate when the last input arrived
+    qint32 m_inputRate = 0; // the device's rate when the last input was read
     QString m_lastPath;
     bool m_loaderActive = false;
     bool m_awaitingRepeatedUpdate = false;
