@@ -124,6 +124,7 @@ private slots:
     void writeAndReturnToDefaults();
     void faults_data();
     void faults();
+    void replyHeldUntilTheNextBytes();
     void queuedFaultsComeBeforeTheStandingOne();
     void disappearAndReappear();
     void noDescriptorLeaks();
@@ -307,6 +308,18 @@ void TestLensSimulator::faults()
     QCOMPARE(lens->settingsImage(), settings);
     // The fault was used up: the next reply is a plain one.
     QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+}
+
+// The held reply goes out when the next bytes arrive, before the answer to those.
+void TestLensSimulator::replyHeldUntilTheNextBytes()
+{
+    const QByteArray read = frame(9, 0xF4, hex("0001000003"));
+    const QByteArray readReply = frame(9, 0xF4, hex("0001000003") + settings.left(3));
+    lens->addFault(fault(Kind::AfterInput));
+    QVERIFY(client->send(read));
+    QVERIFY(lens->waitForFrames(1, 2000));
+    QCOMPARE(client->exchange(connectCommand, int(readReply.size() + connectReply.size())),
+             readReply + connectReply);
 }
 
 void TestLensSimulator::queuedFaultsComeBeforeTheStandingOne()

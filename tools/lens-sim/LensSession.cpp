@@ -4,6 +4,7 @@
 #include "PseudoTerminal.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,7 @@ void LensSession::close()
 {
     qDeleteAll(m_pendingWrites);
     m_pendingWrites.clear();
+    m_heldReplies.clear();
     m_comeback->stop();
     m_pty->close();
     m_state.setDevicePath({});
@@ -54,6 +56,8 @@ void LensSession::close()
 
 void LensSession::receive(const QByteArray &bytes, qint32 rate)
 {
+    for (const QByteArray &reply : std::exchange(m_heldReplies, {}))
+        m_pty->write(reply);
     m_input.append(bytes);
     m_inputRate = rate;
     for (;;) {
@@ -153,6 +157,10 @@ void LensSession::restart()
 void LensSession::deliver(const QList<FaultShaper::Delivery> &deliveries)
 {
     for (const auto &delivery : deliveries) {
+        if (delivery.atMs == FaultShaper::Delivery::afterInput) {
+            m_heldReplies.append(delivery.bytes);
+            continue;
+        }
         if (delivery.atMs <= 0) {
             m_pty->write(delivery.bytes);
             continue;

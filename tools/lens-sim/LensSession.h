@@ -43,6 +43,7 @@ private:
     PseudoTerminal *m_pty;
     QTimer *m_comeback;
     QList<QTimer *> m_pendingWrites;
+    QList<QByteArray> m_heldReplies; // written when the next bytes arrive
     QByteArray m_input;
     qint32 m_inputRate = 0; // the device's rate when the last input was read
     QString m_lastPath;

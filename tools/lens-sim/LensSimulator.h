@@ -20,6 +20,7 @@ public:
         enum class Kind {
             Silent,              // do not answer
             Late,                // answer after delayMs
+            AfterInput,          // answer once the next bytes arrive
             Refuse,              // read/write reply with data byte 0 = status
             Noise,               // send `bytes` before the reply
             Split,               // deliver the reply in pieces of `pieceSizes` (rest last), delayMs apart
