@@ -302,13 +302,12 @@ private slots:
     {
         QFETCH(QByteArray, raw);
         QFETCH(QString, line);
-        Fault late = Fault::of(Fault::Kind::Late);
-        late.delayMs = 200;
-        link->lens().addFault(late);
+        // The reply comes once the raw bytes have reached the lens, however late they are sent.
+        link->lens().addFault(Fault::of(Fault::Kind::AfterInput));
+        link->lens().clearReceivedFrames();
         DiagnosticCapture log;
         auto reply = request(connectCommand());
         QVERIFY(link->lens().waitForFrames(1, 2000));
-        QTest::qWait(50);
         QCOMPARE(usb().sendRaw(raw), int(UsbSerialInterface::SEND_OK));
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
