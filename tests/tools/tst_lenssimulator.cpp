@@ -124,7 +124,7 @@ private slots:
     void writeAndReturnToDefaults();
     void faults_data();
     void faults();
-    void replyHeldUntilTheNextBytes();
+    void replyHeldUntilReleased();
     void queuedFaultsComeBeforeTheStandingOne();
     void disappearAndReappear();
     void noDescriptorLeaks();
@@ -310,16 +310,17 @@ void TestLensSimulator::faults()
     QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
 }
 
-// The held reply goes out when the next bytes arrive, before the answer to those.
-void TestLensSimulator::replyHeldUntilTheNextBytes()
+// A held reply stays back, while later commands are answered, until it is released.
+void TestLensSimulator::replyHeldUntilReleased()
 {
     const QByteArray read = frame(9, 0xF4, hex("0001000003"));
     const QByteArray readReply = frame(9, 0xF4, hex("0001000003") + settings.left(3));
-    lens->addFault(fault(Kind::AfterInput));
+    lens->addFault(fault(Kind::Held));
     QVERIFY(client->send(read));
     QVERIFY(lens->waitForFrames(1, 2000));
-    QCOMPARE(client->exchange(connectCommand, int(readReply.size() + connectReply.size())),
-             readReply + connectReply);
+    QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+    lens->releaseHeldReplies();
+    QCOMPARE(client->read(int(readReply.size())), readReply);
 }
 
 void TestLensSimulator::queuedFaultsComeBeforeTheStandingOne()

@@ -12,10 +12,10 @@ class FaultShaper
 public:
     using Fault = LensSimulator::Fault;
 
-    // Bytes to write `atMs` after the command arrived, or when the next bytes arrive.
+    // Bytes to write `atMs` after the command arrived, or when held replies are released.
     struct Delivery
     {
-        static constexpr int afterInput = -1;
+        static constexpr int held = -1;
         int atMs = 0;
         QByteArray bytes;
     };

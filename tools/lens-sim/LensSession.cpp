@@ -54,10 +54,14 @@ void LensSession::close()
     m_awaitingRepeatedUpdate = false;
 }
 
-void LensSession::receive(const QByteArray &bytes, qint32 rate)
+void LensSession::releaseHeldReplies()
 {
     for (const QByteArray &reply : std::exchange(m_heldReplies, {}))
         m_pty->write(reply);
+}
+
+void LensSession::receive(const QByteArray &bytes, qint32 rate)
+{
     m_input.append(bytes);
     m_inputRate = rate;
     for (;;) {
@@ -157,7 +161,7 @@ void LensSession::restart()
 void LensSession::deliver(const QList<FaultShaper::Delivery> &deliveries)
 {
     for (const auto &delivery : deliveries) {
-        if (delivery.atMs == FaultShaper::Delivery::afterInput) {
+        if (delivery.atMs == FaultShaper::Delivery::held) {
             m_heldReplies.append(delivery.bytes);
             continue;
         }

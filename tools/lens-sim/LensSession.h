@@ -23,6 +23,7 @@ public:
     bool open();
     // Closes the pty; pending replies, unread input and a transfer in progress are dropped.
     void close();
+    void releaseHeldReplies();
 
 signals:
     void frameReceived(const QByteArray &frame);
@@ -43,7 +44,7 @@ private:
     PseudoTerminal *m_pty;
     QTimer *m_comeback;
     QList<QTimer *> m_pendingWrites;
-    QList<QByteArray> m_heldReplies; // written when the next bytes arrive
+    QList<QByteArray> m_heldReplies; // kept back by Held faults
     QByteArray m_input;
     qint32 m_inputRate = 0; // the device's rate when the last input was read
     QString m_lastPath;
