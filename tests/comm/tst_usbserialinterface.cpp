@@ -302,13 +302,14 @@ private slots:
     {
         QFETCH(QByteArray, raw);
         QFETCH(QString, line);
-        // The reply comes once the raw bytes have reached the lens, however late they are sent.
-        link->lens().addFault(Fault::of(Fault::Kind::AfterInput));
+        // The reply comes once the raw bytes are out, however late they are sent.
+        link->lens().addFault(Fault::of(Fault::Kind::Held));
         link->lens().clearReceivedFrames();
         DiagnosticCapture log;
         auto reply = request(connectCommand());
         QVERIFY(link->lens().waitForFrames(1, 2000));
         QCOMPARE(usb().sendRaw(raw), int(UsbSerialInterface::SEND_OK));
+        link->lens().releaseHeldReplies();
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
         QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));
