@@ -317,7 +317,6 @@ private slots:
         if (situation == QLatin1String("transfer"))
             usb().setFirmwareUpdating(true);
         if (situation == QLatin1String("download")) {
-            vm().firmware_update()->setTransferTimeout(std::chrono::milliseconds(600));
             vm().firmware_update()->startUpdate(UpdateMode::NORMAL, server.silentAddress() + QStringLiteral("/x.bin"),
                                                 QString(), [](float, UpdateStates::UpdateState) {});
             QTRY_COMPARE(vm().download_state(), UpdateStates::UpdateState::Start);
@@ -334,9 +333,10 @@ private slots:
         logind->sendPrepareForSleep(false);
         QVERIFY(QTest::qWaitFor([&] { return !log.linesStartingWith(QStringLiteral("wake up,")).isEmpty(); }));
         if (situation == QLatin1String("download")) {
+            // The download runs until the server hangs up, not until some time-out.
+            server.hangUpSilently();
             QTRY_VERIFY_WITH_TIMEOUT(vm().download_state() != UpdateStates::UpdateState::Start, 5000);
             QTRY_COMPARE(logind->heldCount(QStringLiteral("block")), 0);
-            vm().firmware_update()->setTransferTimeout(ContentServer::TRANSFER_TIMEOUT);
         }
     }
 

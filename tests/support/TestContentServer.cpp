@@ -1,6 +1,7 @@
 #include "TestContentServer.h"
 
 #include <QHttpServerRequest>
+#include <QTcpSocket>
 
 TestContentServer::TestContentServer()
 {
@@ -9,6 +10,10 @@ TestContentServer::TestContentServer()
         requested.append(path);
         const auto answer = answers.value(path, {Status::NotFound, QByteArray()});
         responder.write(answer.second, "application/octet-stream", answer.first);
+    });
+    QObject::connect(&silentServer, &QTcpServer::newConnection, &silentServer, [this] {
+        while (hangingUp && silentServer.hasPendingConnections())
+            delete silentServer.nextPendingConnection();
     });
 }
 
@@ -31,8 +36,16 @@ void TestContentServer::serve(const QString &path, Status status, const QByteArr
     answers.insert(path, {status, body});
 }
 
+void TestContentServer::hangUpSilently()
+{
+    hangingUp = true;
+    while (QTcpSocket *socket = silentServer.nextPendingConnection())
+        delete socket;
+}
+
 void TestContentServer::clear()
 {
     answers.clear();
     requested.clear();
+    hangingUp = false;
 }

@@ -26,6 +26,9 @@ public:
 
     void serve(const QString &path, Status status, const QByteArray &body);
     void clear();
+    // From now until clear(), the silent server hangs up on every connection, those it holds
+    // and those to come (a client tries again on a connection closed before any answer).
+    void hangUpSilently();
     QStringList requestedPaths() const { return requested; }
 
 private:
@@ -33,6 +36,7 @@ private:
     QTcpServer silentServer;
     QHash<QString, std::pair<Status, QByteArray>> answers;
     QStringList requested;
+    bool hangingUp = false;
     QString serverAddress;
     QString silent;
     QString closed;
