@@ -78,12 +78,13 @@ private:
         }
     }
 
-    // The messages that come up within a while, answering each.
-    QStringList messagesShown(int count)
+    // The messages that come up, answering each: the `expected` first ones each waited for as long
+    // as a message may take, then any more that come up within a while.
+    QStringList messagesShown(int expected)
     {
         QStringList shown;
-        for (int i = 0; i < count + 1; ++i) {
-            if (!QTest::qWaitFor([&] { return messages().show_message(); }, 400))
+        for (int i = 0; i <= expected; ++i) {
+            if (!QTest::qWaitFor([&] { return messages().show_message(); }, i < expected ? 5000 : 400))
                 break;
             shown.append(messages().message());
             messages().answerOk();
@@ -153,7 +154,7 @@ private slots:
         if (!answer)
             QCOMPARE(delegate->quitCheck().canTerminate(), false);
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{LocalizedText::text(message)};
-        QCOMPARE(messagesShown(2), expected);
+        QCOMPARE(messagesShown(int(expected.size())), expected);
     }
 
     void quitWhileTheMessageShowsAddsNothing()
@@ -235,7 +236,7 @@ private slots:
         window->close();
         window->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(messagesShown(2), QStringList{LocalizedText::text(QStringLiteral("Common_AppEndError"))});
+        QCOMPARE(messagesShown(1), QStringList{LocalizedText::text(QStringLiteral("Common_AppEndError"))});
     }
 
     void closingWithoutALensClosesThePort()
