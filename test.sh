@@ -15,7 +15,9 @@ case "${1:-}" in
         scripts/install-deps.sh clang
         scripts/build.sh "$folder" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
             -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-        export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=1}
+        # Whole stacks from the slow unwinder: Qt's libraries keep no frame pointers, and the leak
+        # suppressions name functions inside them.
+        export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=1:fast_unwind_on_malloc=0}
         export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
         export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
         ;;

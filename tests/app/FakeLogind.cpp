@@ -37,8 +37,12 @@ FakeLogind::~FakeLogind()
     QDBusConnection::disconnectFromBus(SERVICE_CONNECTION);
     for (const Inhibitor &call : calls)
         ::close(call.heldEnd);
-    daemon.kill();
-    daemon.waitForFinished(3000);
+    // Asked to end, the daemon removes its socket from the temporary folder; killed, it cannot.
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000)) {
+        daemon.kill();
+        daemon.waitForFinished(1000);
+    }
 }
 
 bool FakeLogind::start()

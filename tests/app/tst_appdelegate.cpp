@@ -92,12 +92,13 @@ private:
         }
     }
 
-    // The messages that come up within a while, answering each.
-    QStringList messagesShown(int count)
+    // The messages that come up, answering each: the `expected` first ones each waited for as long
+    // as a message may take, then any more that come up within a while.
+    QStringList messagesShown(int expected)
     {
         QStringList shown;
-        for (int i = 0; i < count + 1; ++i) {
-            if (!QTest::qWaitFor([&] { return messages().show_message(); }, 400))
+        for (int i = 0; i <= expected; ++i) {
+            if (!QTest::qWaitFor([&] { return messages().show_message(); }, i < expected ? 5000 : 400))
                 break;
             shown.append(messages().message());
             messages().answerOk();
@@ -167,7 +168,7 @@ private slots:
         if (!answer)
             QCOMPARE(delegate->quitCheck().canTerminate(), false);
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{LocalizedText::text(message)};
-        QCOMPARE(messagesShown(2), expected);
+        QCOMPARE(messagesShown(int(expected.size())), expected);
     }
 
     void quitWhileTheMessageShowsAddsNothing()
@@ -290,7 +291,7 @@ private slots:
         window->close();
         window->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(messagesShown(2), QStringList{LocalizedText::text(QStringLiteral("Common_AppEndError"))});
+        QCOMPARE(messagesShown(1), QStringList{LocalizedText::text(QStringLiteral("Common_AppEndError"))});
     }
 
     void closingWithoutALensClosesThePort()
@@ -401,7 +402,6 @@ private slots:
         if (situation == QLatin1String("transfer"))
             usb().setFirmwareUpdating(true);
         if (situation == QLatin1String("download")) {
-            vm().firmware_update()->setTransferTimeout(std::chrono::milliseconds(600));
             vm().firmware_update()->startUpdate(UpdateMode::NORMAL, server.silentAddress() + QStringLiteral("/x.bin"),
                                                 QString(), [](float, UpdateStates::UpdateState) {});
             QTRY_COMPARE(vm().download_state(), UpdateStates::UpdateState::Start);
@@ -418,9 +418,10 @@ private slots:
         logind->sendPrepareForSleep(false);
         QVERIFY(QTest::qWaitFor([&] { return !log.linesStartingWith(QStringLiteral("wake up,")).isEmpty(); }));
         if (situation == QLatin1String("download")) {
+            // The download runs until the server hangs up, not until some time-out.
+            server.hangUpSilently();
             QTRY_VERIFY_WITH_TIMEOUT(vm().download_state() != UpdateStates::UpdateState::Start, 5000);
             QTRY_COMPARE(logind->heldCount(QStringLiteral("block")), 0);
-            vm().firmware_update()->setTransferTimeout(ContentServer::TRANSFER_TIMEOUT);
         }
     }
 

@@ -242,14 +242,14 @@ private slots:
 
     void lateReplyChangesNothing()
     {
-        Fault late = Fault::of(Fault::Kind::Late);
-        late.delayMs = 800;
-        link->lens().addFault(late);
+        // Sent only once the wait has timed out, however long that takes.
+        link->lens().addFault(Fault::of(Fault::Kind::Held));
         DiagnosticCapture log;
         auto reply = request(connectCommand());
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
         QVERIFY(log.waitFor("recv timeout"));
+        link->lens().releaseHeldReplies();
         // The late frame is parsed and dropped; no completion is called again.
         QVERIFY(QTest::qWaitFor([&] { return !log.linesStartingWith("Recv Response").isEmpty(); }, 2000));
         SimulatedLink::waitForLinkThread(); // a second call would come after the line
@@ -302,14 +302,14 @@ private slots:
     {
         QFETCH(QByteArray, raw);
         QFETCH(QString, line);
-        Fault late = Fault::of(Fault::Kind::Late);
-        late.delayMs = 200;
-        link->lens().addFault(late);
+        // The reply comes once the raw bytes are out, however late they are sent.
+        link->lens().addFault(Fault::of(Fault::Kind::Held));
+        link->lens().clearReceivedFrames();
         DiagnosticCapture log;
         auto reply = request(connectCommand());
         QVERIFY(link->lens().waitForFrames(1, 2000));
-        QTest::qWait(50);
         QCOMPARE(usb().sendRaw(raw), int(UsbSerialInterface::SEND_OK));
+        link->lens().releaseHeldReplies();
         QVERIFY(reply.waitForCalls(1));
         QVERIFY(!reply.call().ok);
         QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));

@@ -149,8 +149,8 @@ private slots:
         lens().setConnectStatus(3);
         DiagnosticCapture log;
         app->connectLens(true);
-        QVERIFY(QTest::qWaitFor([&] { return functions().size() >= 2; }, 3000));
-        QTest::qWait(200);
+        // The hand-over ends with the server's answer about the lens's firmware: a message.
+        QVERIFY(QTest::qWaitFor([&] { return !shownMessage().isEmpty(); }, 5000));
         QVERIFY(log.contains("  and firmup request from lens."));
         QVERIFY(app->is_safemode());
         QCOMPARE(functions(), QList<int>({0xF8, 0xF4}));

@@ -202,7 +202,6 @@ private slots:
         QVERIFY(LensClient::connect([] {}));
         owner = std::make_unique<RecordingOwner>();
         model = std::make_unique<FirmwareUpdateModel>(*owner);
-        model->setTransferTimeout(std::chrono::milliseconds(300));
     }
 
     void cleanup()
@@ -427,8 +426,12 @@ private slots:
 
         DiagnosticCapture log;
         QString address = ContentServer::firmwareAddress(fileName);
-        if (where == "silent")
+        if (where == "silent") {
+            // Short, for a short test: it is only ever raced by a server that stays silent, never
+            // by a slow one.
+            model->setTransferTimeout(std::chrono::milliseconds(300));
             address = silentAddress;
+        }
         else if (where == "closed")
             address = closedAddress;
         else if (where == "elsewhere")

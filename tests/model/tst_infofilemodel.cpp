@@ -242,13 +242,15 @@ private slots:
 
         serve(LENS_PATH, Status(status), body);
         QString address = ContentServer::lensInfoAddress("FE8518", "SE");
-        if (where == "silent")
-            address = silentAddress;
-        else if (where == "closed")
-            address = closedAddress;
-
         ProductInfoFileModel reader;
-        reader.setTransferTimeout(std::chrono::milliseconds(300));
+        if (where == "silent") {
+            // Short, for a short test: it is only ever raced by a server that stays silent, never
+            // by a slow one.
+            reader.setTransferTimeout(std::chrono::milliseconds(300));
+            address = silentAddress;
+        } else if (where == "closed") {
+            address = closedAddress;
+        }
         // What an earlier lens left must not survive into this answer.
         serve("/varnelo/lens/OLDSE.xml", Status::Ok, infoFile({{"Version", "09.09"}, {"FirmwareFileName", "OLD.bin"}}));
         QVERIFY(readLensFile(reader, ContentServer::lensInfoAddress("OLD", "SE")));

@@ -13,7 +13,6 @@ constexpr int TRICKLE_INTERVAL_MS = 50;
 
 } // namespace
 
-
 TestContentServer::TestContentServer()
 {
     server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -25,6 +24,10 @@ TestContentServer::TestContentServer()
         }
         const auto answer = answers.value(path, {Status::NotFound, QByteArray()});
         responder.write(answer.second, "application/octet-stream", answer.first);
+    });
+    QObject::connect(&silentServer, &QTcpServer::newConnection, &silentServer, [this] {
+        while (hangingUp && silentServer.hasPendingConnections())
+            delete silentServer.nextPendingConnection();
     });
     QObject::connect(&tricklingServer, &QTcpServer::newConnection, &tricklingServer, [this] {
         while (QTcpSocket *socket = tricklingServer.nextPendingConnection())
@@ -69,11 +72,19 @@ void TestContentServer::redirect(const QString &path, const QString &location)
     redirects.insert(path, location);
 }
 
+void TestContentServer::hangUpSilently()
+{
+    hangingUp = true;
+    while (QTcpSocket *socket = silentServer.nextPendingConnection())
+        delete socket;
+}
+
 void TestContentServer::clear()
 {
     answers.clear();
     redirects.clear();
     requested.clear();
+    hangingUp = false;
 }
 
 bool TestContentServer::startOutside()

@@ -33,6 +33,9 @@ public:
     // Answers `path` with a redirect (302) to `location`.
     void redirect(const QString &path, const QString &location);
     void clear();
+    // From now until clear(), the silent server hangs up on every connection, those it holds
+    // and those to come (a client tries again on a connection closed before any answer).
+    void hangUpSilently();
     QStringList requestedPaths() const { return requested; }
 
     // Beside them, a server on an address of this machine outside its loopback interface that
@@ -53,6 +56,7 @@ private:
     QHash<QString, std::pair<Status, QByteArray>> answers;
     QHash<QString, QString> redirects;
     QStringList requested;
+    bool hangingUp = false;
     QString serverAddress;
     QString silent;
     QString trickling;

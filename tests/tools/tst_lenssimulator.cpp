@@ -124,6 +124,7 @@ private slots:
     void writeAndReturnToDefaults();
     void faults_data();
     void faults();
+    void replyHeldUntilReleased();
     void queuedFaultsComeBeforeTheStandingOne();
     void writeIsCarriedOutUnlessRefused_data();
     void writeIsCarriedOutUnlessRefused();
@@ -310,6 +311,19 @@ void TestLensSimulator::faults()
     QCOMPARE(lens->settingsImage(), settings);
     // The fault was used up: the next reply is a plain one.
     QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+}
+
+// A held reply stays back, while later commands are answered, until it is released.
+void TestLensSimulator::replyHeldUntilReleased()
+{
+    const QByteArray read = frame(9, 0xF4, hex("0001000003"));
+    const QByteArray readReply = frame(9, 0xF4, hex("0001000003") + settings.left(3));
+    lens->addFault(fault(Kind::Held));
+    QVERIFY(client->send(read));
+    QVERIFY(lens->waitForFrames(1, 2000));
+    QCOMPARE(client->exchange(connectCommand, int(connectReply.size())), connectReply);
+    lens->releaseHeldReplies();
+    QCOMPARE(client->read(int(readReply.size())), readReply);
 }
 
 void TestLensSimulator::queuedFaultsComeBeforeTheStandingOne()

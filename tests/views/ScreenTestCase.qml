@@ -62,6 +62,13 @@ ViewTestCase {
         compare(Bench.receivedWrites(), expected);
     }
 
+    // Once the lens has received `count` writes in all, sends the reply that a "held" fault kept
+    // back: what the screens do while a write is out is looked at in between.
+    function releaseAfterWrites(count) {
+        tryVerify(() => Bench.receivedWrites().length === count, 3000, "writes " + count);
+        Bench.releaseHeldReplies();
+    }
+
     // Presses OK on the message shown (a refused write's error).
     function answerMessage(root, key) {
         tryCompare(App.message, "show_message", true, 3000);

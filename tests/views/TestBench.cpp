@@ -93,9 +93,17 @@ void TestBench::setConnectStatus(int status)
 void TestBench::addFault(const QString &kind, int delayMs)
 {
     using Fault = LensSimulator::Fault;
-    Fault fault = Fault::of(kind == QLatin1String("late") ? Fault::Kind::Late : Fault::Kind::Silent);
+    const Fault::Kind chosen = kind == QLatin1String("late") ? Fault::Kind::Late
+                               : kind == QLatin1String("held") ? Fault::Kind::Held
+                                                               : Fault::Kind::Silent;
+    Fault fault = Fault::of(chosen);
     fault.delayMs = delayMs;
     link->lens().addFault(fault);
+}
+
+void TestBench::releaseHeldReplies()
+{
+    link->lens().releaseHeldReplies();
 }
 
 QStringList TestBench::receivedFrames() const

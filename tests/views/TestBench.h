@@ -35,8 +35,10 @@ public:
     // longestFocusTime, afLimitFixedInf. The AF-limit table always has twelve entries.
     Q_INVOKABLE void setLens(const QVariantMap &fields);
     Q_INVOKABLE void setConnectStatus(int status);
-    // The next reply is not sent ("silent"), or sent `delayMs` late ("late").
+    // The next reply is not sent ("silent"), sent `delayMs` late ("late"), or kept back until
+    // releaseHeldReplies() ("held").
     Q_INVOKABLE void addFault(const QString &kind, int delayMs = 0);
+    Q_INVOKABLE void releaseHeldReplies();
     // Every frame the lens received since the last clear, as hex bytes ("0F 01 00 ...").
     Q_INVOKABLE QStringList receivedFrames() const;
     Q_INVOKABLE void clearReceivedFrames();

@@ -171,10 +171,12 @@ Item {
             compareWrites(["013:04"]);
             drag(slider(root), 6);
             compareWrites(["013:04", "013:06"]);
-            Bench.addFault("late", 300);
+            Bench.addFault("held");
             clickItem(popup(root), "backButton");
-            wait(100);
+            // Still open while the lens has not answered.
+            tryVerify(() => Bench.receivedWrites().length === 3, 3000);
             verify(App.popup.show_popup);
+            Bench.releaseHeldReplies();
             tryCompare(App.popup, "show_popup", false, 3000);
             compareWrites(["013:04", "013:06", "013:01"]);
             compare(rowValue(root), "1");

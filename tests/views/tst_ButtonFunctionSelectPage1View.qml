@@ -143,12 +143,14 @@ Item {
 
         function test_anotherRowWritesItsCodeThenShowsTheSecondPage(data) {
             const root = openEditor(2, holding(2, data.held));
-            Bench.addFault("late", 300);
+            Bench.addFault("held");
+            const writesBefore = Bench.receivedWrites().length;
             select(root, data.row);
             // The first page stays until the lens has answered.
-            wait(100);
+            tryVerify(() => Bench.receivedWrites().length === writesBefore + 1, 3000);
             compare(App.popup.page_index, 0);
             verify(find(popup(root), "functionRow_" + data.row));
+            Bench.releaseHeldReplies();
             tryCompare(App.popup, "page_index", 1, 3000);
             compare(App.popup.select_bt_func_id, data.row);
             verify(find(popup(root), data.section).visible);
@@ -179,22 +181,24 @@ Item {
         // Back reaches the editor until the lens has answered.
         function test_theLockLayerHoldsEveryClickWhileAWriteIsOut() {
             const root = openEditor(1, holding(1, 9));
-            Bench.addFault("late", 400);
+            Bench.addFault("held");
             select(root, 13);
             verify(find(root, "lockLayer").visible);
             compare(find(root, "popupLayer").enabled, false);
             mouseClick(find(find(popup(root), "functionRow_2"), "selectButton"));
             mouseClick(find(popup(root), "backButton"));
+            releaseAfterWrites(1);
             tryCompare(App.popup, "page_index", 1, 3000);
             verify(App.popup.show_popup);
             compare(find(root, "lockLayer").visible, false);
             compareWrites(["051:0D"]);
 
             // Back on the second page, twice while its write is out: one chain.
-            Bench.addFault("late", 400);
+            Bench.addFault("held");
             clickItem(popup(root), "backButton");
             verify(find(root, "lockLayer").visible);
             mouseClick(find(popup(root), "backButton"));
+            releaseAfterWrites(2);
             tryCompare(App.popup, "page_index", 0, 3000);
             compareWrites(["051:0D", "051:09"]);
             verify(App.popup.show_popup);

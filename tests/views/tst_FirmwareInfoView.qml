@@ -51,8 +51,9 @@ Item {
             Bench.setLens(lens === undefined ? {} : lens);
             App.connectLens(true);
             tryCompare(App, "connect_state", ConnectStates.CONNECT_COMPLETE, 5000);
-            if (version !== undefined)
-                tryCompare(App.basic_info, "newVersion", version, 5000);
+            // The server's answer about the lens's firmware: the version offered, or none ("--",
+            // as before any answer; the lens of an earlier test may have had one offered).
+            tryCompare(App.basic_info, "newVersion", version === undefined ? "--" : version, 5000);
             App.selected_menu = MenuIds.FIRMWARE_INFO;
             Bench.clearReceivedFrames();
             const page = createTemporaryObject(pageComponent, top);

@@ -22,6 +22,10 @@ Item {
         name: "HomeView"
         when: windowShown
 
+        // What the lens is read with again after a change: its basic information, then both
+        // blocks of its settings image.
+        readonly property var rereadCommands: ["F4 00 00 00 00 00", "F4 00 01 00 00 00", "F4 00 01 01 00 00"]
+
         function init() {
             Bench.reset();
             Bench.clearSettings();
@@ -60,10 +64,20 @@ Item {
             return App.message.show_message ? App.message.message : "";
         }
 
-        function answerOk(text) {
+        function waitForMessage(text) {
             tryCompare(App.message, "show_message", true, 3000);
             compare(App.message.message, text);
+        }
+
+        function answerOk(text) {
+            waitForMessage(text);
             App.message.answerOk();
+        }
+
+        // Waits until the lens has received exactly `expected`: a chain of reads ends with its last
+        // frame, and nothing may be counted while one is still sending.
+        function waitForCommands(expected) {
+            tryVerify(() => JSON.stringify(Bench.receivedCommands()) === JSON.stringify(expected), 3000, "commands " + expected.join(", "));
         }
 
         // Which tiles and rows the lens's support bits and counts call for.
@@ -200,15 +214,15 @@ Item {
             verify(Bench.settingsImageHex() !== original);
             Bench.clearReceivedFrames();
             clickItem(findChild(home, "importButton"));
-            answerOk(qsTrId("Home_SettingInputEnd"));
+            // Both writes are answered before the message comes up; its OK reads the lens again.
+            waitForMessage(qsTrId("Home_SettingInputEnd"));
             const writes = Bench.receivedCommands();
             compare(writes.length, 2);
             compare(writes[0].substring(0, 17), "F5 00 01 00 00 00");
             compare(writes[1].substring(0, 17), "F5 00 01 01 00 00");
             compare(Bench.settingsImageHex(), original);
-            // The OK reads the lens again.
-            tryVerify(() => Bench.receivedCommands().length === 5, 3000);
-            compare(Bench.receivedCommands().slice(2), ["F4 00 00 00 00 00", "F4 00 01 00 00 00", "F4 00 01 01 00 00"]);
+            App.message.answerOk();
+            waitForCommands(writes.concat(rereadCommands));
         }
 
         function test_returnToDefaultsAsksThenSends() {
@@ -217,13 +231,13 @@ Item {
             tryCompare(App.message, "show_message", true);
             compare(App.message.button_mode, MessageTypes.YES_NO);
             App.message.answerNo();
-            wait(100);
             compare(Bench.receivedCommands(), []);
             clickItem(findChild(home, "returnToDefaultButton"));
             tryCompare(App.message, "show_message", true);
             App.message.answerYes();
             answerOk(qsTrId("Home_SettingReturnEnd"));
-            compare(Bench.receivedCommands()[0], "F5 01 01 00 00 00");
+            // One command for the one Yes (none for the No), and the OK reads the lens again.
+            waitForCommands(["F5 01 01 00 00 00"].concat(rereadCommands));
         }
 
         // Pointing at the button's label highlights the switch callout too.

@@ -111,11 +111,12 @@ Item {
             const root = openPopup(MountTypes.SonyE, 0);
             clickItem(popup(root), "directionReverse");
             compareWrites(["001:01"]);
-            Bench.addFault("late", 300);
+            Bench.addFault("held");
             clickItem(popup(root), "backButton");
             // Still open while the lens has not answered.
-            wait(100);
+            tryVerify(() => Bench.receivedWrites().length === 2, 3000);
             verify(App.popup.show_popup);
+            Bench.releaseHeldReplies();
             tryCompare(App.popup, "show_popup", false, 3000);
             compareWrites(["001:01", "001:00"]);
             compare(Bench.settingsByte(0x001), 0);

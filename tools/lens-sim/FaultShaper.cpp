@@ -29,6 +29,8 @@ QList<FaultShaper::Delivery> FaultShaper::shape(const LensFrame &reply,
         return {};
     case Kind::Late:
         return {{fault->delayMs, bytes}};
+    case Kind::Held:
+        return {{Delivery::held, bytes}};
     case Kind::Noise:
         return {{0, fault->bytes + bytes}};
     case Kind::Split:

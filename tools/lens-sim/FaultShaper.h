@@ -12,9 +12,10 @@ class FaultShaper
 public:
     using Fault = LensSimulator::Fault;
 
-    // Bytes to write `atMs` after the command arrived.
+    // Bytes to write `atMs` after the command arrived, or when held replies are released.
     struct Delivery
     {
+        static constexpr int held = -1;
         int atMs = 0;
         QByteArray bytes;
     };

@@ -4,6 +4,7 @@
 #include "PseudoTerminal.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,7 @@ void LensSession::close()
 {
     qDeleteAll(m_pendingWrites);
     m_pendingWrites.clear();
+    m_heldReplies.clear();
     m_comeback->stop();
     m_pty->close();
     m_state.setDevicePath({});
@@ -52,11 +54,16 @@ void LensSession::close()
     m_awaitingRepeatedUpdate = false;
 }
 
-void LensSession::receive(const QByteArray &bytes)
+void LensSession::releaseHeldReplies()
+{
+    for (const QByteArray &reply : std::exchange(m_heldReplies, {}))
+        m_pty->write(reply);
+}
+
+void LensSession::receive(const QByteArray &bytes, qint32 rate)
 {
     m_input.append(bytes);
-    // What arrives now arrived at the rate the device is set to now.
-    m_inputRate = m_pty->baudRate();
+    m_inputRate = rate;
     for (;;) {
         if (m_loaderActive) {
             const auto unit = m_loader.take(m_input);
@@ -154,6 +161,10 @@ void LensSession::restart()
 void LensSession::deliver(const QList<FaultShaper::Delivery> &deliveries)
 {
     for (const auto &delivery : deliveries) {
+        if (delivery.atMs == FaultShaper::Delivery::held) {
+            m_heldReplies.append(delivery.bytes);
+            continue;
+        }
         if (delivery.atMs <= 0) {
             m_pty->write(delivery.bytes);
             continue;

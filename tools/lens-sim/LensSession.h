@@ -23,13 +23,14 @@ public:
     bool open();
     // Closes the pty; pending replies, unread input and a transfer in progress are dropped.
     void close();
+    void releaseHeldReplies();
 
 signals:
     void frameReceived(const QByteArray &frame);
     void devicePathChanged(const QString &path);
 
 private:
-    void receive(const QByteArray &bytes);
+    void receive(const QByteArray &bytes, qint32 rate);
     void handleFrame(const QByteArray &wire);
     void handleFirmwareUpdate(const LensFrame &command);
     void startLoader(quint8 device, quint8 area);
@@ -43,8 +44,9 @@ private:
     PseudoTerminal *m_pty;
     QTimer *m_comeback;
     QList<QTimer *> m_pendingWrites;
+    QList<QByteArray> m_heldReplies; // kept back by Held faults
     QByteArray m_input;
-    qint32 m_inputRate = 0; // the device's rate when the last input arrived
+    qint32 m_inputRate = 0; // the device's rate when the last input was read
     QString m_lastPath;
     bool m_loaderActive = false;
     bool m_awaitingRepeatedUpdate = false;

@@ -93,6 +93,14 @@ void LensSimulator::clearFaults()
     d->state.clearFaults();
 }
 
+void LensSimulator::releaseHeldReplies()
+{
+    d->onSimulatorThread([this] {
+        d->session->releaseHeldReplies();
+        return true;
+    });
+}
+
 QList<QByteArray> LensSimulator::receivedFrames() const
 {
     return d->state.frames();

@@ -21,6 +21,7 @@ public:
         enum class Kind {
             Silent,              // do not answer
             Late,                // answer after delayMs
+            Held,                // answer when told to (releaseHeldReplies)
             Refuse,              // read/write reply with data byte 0 = status
             Noise,               // send `bytes` before the reply
             Split,               // deliver the reply in pieces of `pieceSizes` (rest last), delayMs apart
@@ -99,6 +100,8 @@ public:
     // until cleared; queued faults come first.
     void setStandingFault(const Fault &fault);
     void clearFaults();
+    // Sends the replies that Held faults kept back, in order.
+    void releaseHeldReplies();
 
     // Every complete frame received, as its bytes on the wire, in order.
     QList<QByteArray> receivedFrames() const;

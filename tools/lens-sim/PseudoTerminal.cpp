@@ -1,6 +1,6 @@
 #include "PseudoTerminal.h"
 
-#include "TerminalSpeed.h"
+#include "TerminalReader.h"
 
 #include <QFile>
 #include <QList>
@@ -61,7 +61,9 @@ constexpr int maxAttempts = 16;
 
 PseudoTerminal::PseudoTerminal(QObject *parent)
     : QObject(parent)
+    , m_reader(new TerminalReader(this))
 {
+    connect(m_reader, &TerminalReader::received, this, &PseudoTerminal::received);
 }
 
 PseudoTerminal::~PseudoTerminal()
@@ -87,11 +89,13 @@ bool PseudoTerminal::open(const QString &avoidPath)
         other.close();
     if (pty.master < 0)
         return false;
+    if (!m_reader->start(pty.master, pty.slave)) {
+        pty.close();
+        return false;
+    }
     m_master = pty.master;
     m_slave = pty.slave;
     m_slavePath = pty.path;
-    m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, &PseudoTerminal::readAvailable);
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &PseudoTerminal::flush);
@@ -100,14 +104,13 @@ bool PseudoTerminal::open(const QString &avoidPath)
 
 void PseudoTerminal::close()
 {
-    // The pty may be closed from a slot of its own notifier's signal: delete them later.
-    for (QSocketNotifier *notifier : {m_readNotifier, m_writeNotifier}) {
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
+    // Before the descriptors go: the reader must not read a number that may be reused.
+    m_reader->stop();
+    // The pty may be closed from a slot of its own notifier's signal: delete it later.
+    if (m_writeNotifier) {
+        m_writeNotifier->setEnabled(false);
+        m_writeNotifier->deleteLater();
     }
-    m_readNotifier = nullptr;
     m_writeNotifier = nullptr;
     Pty{m_master, m_slave, m_slavePath}.close();
     m_master = -1;
@@ -121,31 +124,12 @@ QString PseudoTerminal::slavePath() const
     return m_slavePath;
 }
 
-qint32 PseudoTerminal::baudRate() const
-{
-    return m_slave < 0 ? 0 : TerminalSpeed::of(m_slave);
-}
-
 void PseudoTerminal::write(const QByteArray &bytes)
 {
     if (m_master < 0 || bytes.isEmpty())
         return;
     m_output.append(bytes);
     flush();
-}
-
-void PseudoTerminal::readAvailable()
-{
-    char buffer[4096];
-    QByteArray bytes;
-    for (;;) {
-        const ssize_t count = ::read(m_master, buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        bytes.append(buffer, count);
-    }
-    if (!bytes.isEmpty())
-        emit received(bytes);
 }
 
 void PseudoTerminal::flush()
