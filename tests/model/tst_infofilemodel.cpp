@@ -2,6 +2,7 @@
 #include "DiagnosticCapture.h"
 #include "LocalizedText.h"
 #include "ProductInfoFileModel.h"
+#include "RefusingPort.h"
 #include "TestContentServer.h"
 #include "UtilityInfoFileModel.h"
 
@@ -100,9 +101,10 @@ class TestInfoFileModel : public QObject
     std::vector<std::pair<QPointer<QTcpSocket>, QHttpServerResponder>> heldResponders;
     QString serverAddress;
 
-    // A server that accepts connections and never answers, and a port where nothing listens.
+    // A server that accepts connections and never answers, and a port that refuses them.
     QTcpServer silentServer;
     QString silentAddress;
+    RefusingPort refusing;
     QString closedAddress;
 
     void serve(const QString &path, Status status, const QByteArray &body)
@@ -159,9 +161,8 @@ private slots:
 
         QVERIFY(silentServer.listen(QHostAddress::LocalHost, 0));
         silentAddress = QString("http://127.0.0.1:%1/varnelo/lens/FE8518SE.xml").arg(silentServer.serverPort());
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        closedAddress = QString("http://127.0.0.1:%1/varnelo/lens/FE8518SE.xml").arg(closed.serverPort());
+        QVERIFY(refusing.port() != 0);
+        closedAddress = QString("http://127.0.0.1:%1/varnelo/lens/FE8518SE.xml").arg(refusing.port());
     }
 
     void init()

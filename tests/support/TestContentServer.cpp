@@ -55,10 +55,9 @@ bool TestContentServer::start()
     serverAddress = QStringLiteral("http://127.0.0.1:%1").arg(port);
     silent = QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort());
     trickling = QStringLiteral("http://127.0.0.1:%1").arg(tricklingServer.serverPort());
-    QTcpServer unused;
-    if (!unused.listen(QHostAddress::LocalHost, 0))
+    if (refusing.port() == 0)
         return false;
-    closed = QStringLiteral("http://127.0.0.1:%1").arg(unused.serverPort());
+    closed = QStringLiteral("http://127.0.0.1:%1").arg(refusing.port());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RefusingPort.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QHttpServer>
@@ -53,6 +55,7 @@ private:
     QTcpServer silentServer;
     QTcpServer tricklingServer;
     QTcpServer outsideServer;
+    RefusingPort refusing;
     QHash<QString, std::pair<Status, QByteArray>> answers;
     QHash<QString, QString> redirects;
     QStringList requested;
