@@ -281,35 +281,27 @@ void AppViewModel::onBasicInfoRead(bool ok, const QByteArray &data, bool closePo
     }
     basicInfo_->setRom(withoutStatusHeader(data));
     basicInfo_->updateBasicInfo();
-    readE2PBlock(0, QByteArray(), closePortOnFailure);
+    readE2PImage(closePortOnFailure);
     buttonItem->setMountType(basicInfo_->mountType());
 }
 
-void AppViewModel::readE2PBlock(int block, const QByteArray &collected, bool closePortOnFailure)
+void AppViewModel::readE2PImage(bool closePortOnFailure)
 {
-    LensClient::request(readCommand(true, quint8(block)),
-                        checkingStatus(onGuiThread([=, this](bool ok, const QByteArray &data) {
-                            onE2PBlockRead(ok, data, block, collected, closePortOnFailure);
-                        })));
+    SettingsImageRead::start(this, [this, closePortOnFailure](bool ok, const QByteArray &result) {
+        onE2PImageRead(ok, result, closePortOnFailure);
+    });
 }
 
-void AppViewModel::onE2PBlockRead(bool ok, const QByteArray &data, int block, const QByteArray &collected,
-                                  bool closePortOnFailure)
+void AppViewModel::onE2PImageRead(bool ok, const QByteArray &result, bool closePortOnFailure)
 {
-    const QByteArray payload = withoutStatusHeader(data);
-    // A block of any other size would leave the previous lens's values on the screens.
-    if (!ok || payload.size() != E2P_BLOCK_SIZE) {
-        showLensReadError(data);
+    if (!ok) {
+        showLensReadError(result);
         if (closePortOnFailure)
             LensClient::closePort();
         return;
     }
-    if (block == 0) {
-        readE2PBlock(1, payload, closePortOnFailure);
-        return;
-    }
     setConnect_state(ConnectState::CONNECT_COMPLETE);
-    lensSetting->setE2P(collected + payload);
+    lensSetting->setE2P(result);
     lensSetting->applyE2P();
     if (mode == ConnectMode::customize) {
         setSelected_menu(basicInfo_->initialMenu());

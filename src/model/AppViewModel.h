@@ -15,6 +15,7 @@
 #include "PopupViewModel.h"
 #include "RingItemModel.h"
 #include "SettingLabels.h"
+#include "SettingsImageRead.h"
 #include "SettingsImageWrite.h"
 #include "UtilityInfoFileModel.h"
 
@@ -58,8 +59,8 @@ class AppViewModel : public QObject, public BasicInfoOwner, public LensSettingOw
 public:
     static constexpr int HEADER_SIZE = 16;
     static constexpr int FOOTER_SIZE = 2;
-    static constexpr int E2P_BLOCK_MAX_COUNT = 2;
-    static constexpr int E2P_BLOCK_SIZE = 256;
+    static constexpr int E2P_BLOCK_MAX_COUNT = SettingsImageRead::BLOCK_COUNT;
+    static constexpr int E2P_BLOCK_SIZE = SettingsImageRead::BLOCK_SIZE;
     static constexpr int BODY_SIZE = 512;
     static constexpr int AUTO_CONNECT_INTERVAL_MS = 1000;
     static constexpr int BODY_REOPEN_DELAY_MS = 500;
@@ -171,9 +172,8 @@ private:
     void onConnectReply(bool ok, const QByteArray &data);
     void readBasicInfo(std::function<void(bool, const QByteArray &)> next);
     void onBasicInfoRead(bool ok, const QByteArray &data, bool closePortOnFailure);
-    void onE2PBlockRead(bool ok, const QByteArray &data, int block, const QByteArray &collected,
-                        bool closePortOnFailure);
-    void readE2PBlock(int block, const QByteArray &collected, bool closePortOnFailure);
+    void onE2PImageRead(bool ok, const QByteArray &result, bool closePortOnFailure);
+    void readE2PImage(bool closePortOnFailure);
     void resetAfterReadError();
     void showConnectError();
     void resetAfterConnectError();

@@ -22,7 +22,7 @@ void SettingsImageRead::readBlock(QObject *context, int block, const QByteArray 
         const bool whole = ok && payload.size() == BLOCK_SIZE;
         QMetaObject::invokeMethod(context, [=] {
             if (!whole)
-                completion(false, QByteArray());
+                completion(false, data);
             else if (block + 1 < BLOCK_COUNT)
                 readBlock(context, block + 1, collected + payload, completion);
             else

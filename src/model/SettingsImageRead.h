@@ -10,8 +10,9 @@
 class SettingsImageRead
 {
 public:
-    // ok with the whole image, or false with nothing when a read failed.
-    using Completion = std::function<void(bool ok, const QByteArray &image)>;
+    // ok with the whole image; false with the reply data of the read that failed (empty without
+    // a reply), whose status byte tells the caller which message to show.
+    using Completion = std::function<void(bool ok, const QByteArray &result)>;
 
     static constexpr int BLOCK_SIZE = 256;
     static constexpr int BLOCK_COUNT = 2;
