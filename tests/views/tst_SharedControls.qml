@@ -111,6 +111,32 @@ Item {
     }
 
     Component {
+        id: scrollComponent
+
+        ScrollView {
+            width: 200
+            height: 100
+
+            Column {
+                width: 200
+                topPadding: 6
+                bottomPadding: 6
+
+                Repeater {
+                    model: 6
+
+                    CustomButtonStyle {
+                        required property int index
+
+                        height: 40
+                        text: "Step " + index
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
         id: holderComponent
 
         Column {
@@ -394,6 +420,33 @@ Item {
             const nodes = Bench.accessibleNodes(holder);
             compare(nodes.map(node => [node.name, node.description]), [["Custom", qsTrId("Accessible_Unavailable")], ["Radio", qsTrId("Accessible_Unavailable")], ["Custom: AF/MF switch", ""]]);
             compare(holder.children[2].text, "Custom");
+        }
+
+        function test_focusScrollsTheControlIntoView() {
+            const view = createTemporaryObject(scrollComponent, top);
+            const steps = [];
+            // The buttons lie in a Column inside the view's Flickable.
+            findButtons(view, steps);
+            compare(steps.length, 6);
+            for (const step of steps) {
+                keyClick(Qt.Key_Tab);
+                tryVerify(() => step.activeFocus, 1000, step.text + " takes the focus");
+                const place = step.mapToItem(view, 0, 0);
+                verify(place.y - 3 >= 0 && place.y + step.height + 3 <= view.height, step.text + " at " + place.y + " lies in view, frame and all");
+            }
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            tryVerify(() => steps[4].activeFocus, 1000);
+            verify(steps[4].mapToItem(view, 0, 0).y - 3 >= 0, "back up, the previous step shows too");
+        }
+
+        function findButtons(item, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.text !== undefined && child.activeFocusOnTab)
+                    found.push(child);
+                else
+                    findButtons(child, found);
+            }
         }
 
         function test_arrowsKeepTheirSize() {
