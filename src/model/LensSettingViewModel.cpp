@@ -206,6 +206,7 @@ void LensSettingViewModel::applyE2P()
     focusSec0Edit.oldValue = m_focusSec0;
 
     m_communication = true;
+    emit loaded();
 }
 
 LensSettingViewModel::FocusTimeDigits LensSettingViewModel::focusTimeDigits(quint8 low,

@@ -170,6 +170,8 @@ signals:
     void focusSec1Changed();
     void focusSec0Changed();
     void aflim_posChanged();
+    // Every property has just been loaded from the image read from the lens.
+    void loaded();
 
 private:
     // Remembers the value before the first assignment of an edit, so that a refused write can
