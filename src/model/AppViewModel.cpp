@@ -274,9 +274,7 @@ void AppViewModel::onBasicInfoRead(bool ok, const QByteArray &data, bool closePo
 {
     // A block of any other size cannot be decoded: the previous lens's values would stay.
     if (!ok || withoutStatusHeader(data).size() != BasicInfoViewModel::BLOCK_SIZE) {
-        showLensReadError(data);
-        if (closePortOnFailure)
-            LensClient::closePort();
+        readFailed(data, closePortOnFailure);
         return;
     }
     basicInfo_->setRom(withoutStatusHeader(data));
@@ -295,9 +293,7 @@ void AppViewModel::readE2PImage(bool closePortOnFailure)
 void AppViewModel::onE2PImageRead(bool ok, const QByteArray &result, bool closePortOnFailure)
 {
     if (!ok) {
-        showLensReadError(result);
-        if (closePortOnFailure)
-            LensClient::closePort();
+        readFailed(result, closePortOnFailure);
         return;
     }
     setConnect_state(ConnectState::CONNECT_COMPLETE);
@@ -309,6 +305,18 @@ void AppViewModel::onE2PImageRead(bool ok, const QByteArray &result, bool closeP
         setSelected_menu(MenuId::FIRMWARE_INFO);
         mode = ConnectMode::customize;
     }
+}
+
+void AppViewModel::readFailed(const QByteArray &data, bool closePortOnFailure)
+{
+    showLensReadError(data);
+    if (closePortOnFailure)
+        LensClient::closePort();
+}
+
+void AppViewModel::endConnectionAfterReadError(const QByteArray &replyData)
+{
+    readFailed(replyData, true);
 }
 
 void AppViewModel::showLensReadError(const QByteArray &data)
@@ -323,6 +331,9 @@ void AppViewModel::resetAfterReadError()
 {
     setConnect_state(ConnectState::NOT_CONNECT);
     setSelected_menu(MenuId::CONNECT);
+    // A setting write whose read-back failed kept the lock until here; the next connection
+    // starts without one.
+    setLock(false);
 }
 
 void AppViewModel::showConnectError()

@@ -128,6 +128,7 @@ public:
     void setDownloadState(UpdateStates::UpdateState state) override;
 
     void showLensReadError(const QByteArray &data);
+    void endConnectionAfterReadError(const QByteArray &replyData) override;
 
     // The settings file and the return to the lens's defaults; the panels come from the window.
     void setFilePanels(FilePanels *panels) { filePanels = panels; }
@@ -173,6 +174,8 @@ private:
     void readBasicInfo(std::function<void(bool, const QByteArray &)> next);
     void onBasicInfoRead(bool ok, const QByteArray &data, bool closePortOnFailure);
     void onE2PImageRead(bool ok, const QByteArray &result, bool closePortOnFailure);
+    // The read error shown; the port closed at once when asked, else by the OK.
+    void readFailed(const QByteArray &data, bool closePortOnFailure);
     void readE2PImage(bool closePortOnFailure);
     void resetAfterReadError();
     void showConnectError();

@@ -2,6 +2,7 @@
 
 class BasicInfoViewModel;
 class MessageViewModel;
+class QByteArray;
 
 // What the lens-setting model needs of the application model that owns it.
 class LensSettingOwner
@@ -14,6 +15,10 @@ public:
     virtual void setLock(bool on) = 0;
     // Where a failed write is reported.
     virtual MessageViewModel *message() const = 0;
+    // The settings image could not be read back after a write without an answer: the connection
+    // ends as after a failed read while connecting (the read error shown, the port closed, OK back
+    // to the connection page, which releases the lock). `replyData` is the failing read's reply.
+    virtual void endConnectionAfterReadError(const QByteArray &replyData) = 0;
 
 protected:
     ~LensSettingOwner() = default;

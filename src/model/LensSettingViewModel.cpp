@@ -29,6 +29,8 @@ constexpr int FOCUS_TIME = 0x120; // two bytes per position
 constexpr int POSITIONS = 4;
 constexpr int AF_LIMIT_PRESETS = 6;
 constexpr int FOCUS_SPEED_LABELS = 8;
+// Reads of the settings image after a write without an answer before the connection is given up.
+constexpr int READ_BACK_ATTEMPTS = 2;
 
 // The byte written for an integer setting: its low eight bits.
 QByteArray byteOf(int value)
@@ -204,6 +206,7 @@ void LensSettingViewModel::applyE2P()
     focusSec0Edit.oldValue = m_focusSec0;
 
     m_communication = true;
+    emit loaded();
 }
 
 LensSettingViewModel::FocusTimeDigits LensSettingViewModel::focusTimeDigits(quint8 low,
@@ -468,7 +471,7 @@ void LensSettingViewModel::showLensError(const QByteArray &replyData, std::funct
     if (replyData.isEmpty()) {
         // Without an answer the lens may have taken the value: OK shows what it holds.
         m_owner->message()->showMessage(QStringLiteral("Common_LensCommunicationError"),
-                                        [this, revert = std::move(revert)] { showWhatTheLensHolds(revert); });
+                                        [this] { showWhatTheLensHolds(1); });
         return;
     }
     const QString key = quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR
@@ -485,17 +488,22 @@ void LensSettingViewModel::revertWithoutWriting(const std::function<void()> &rev
     m_communication = true;
 }
 
-void LensSettingViewModel::showWhatTheLensHolds(std::function<void()> revert)
+void LensSettingViewModel::showWhatTheLensHolds(int attempt)
 {
     // The lock stays set until the image is in: nothing is written while it is read.
-    SettingsImageRead::start(this, [this, revert = std::move(revert)](bool ok, const QByteArray &image) {
-        if (!ok) {
-            revertWithoutWriting(revert);
-            return;
+    SettingsImageRead::start(this, [this, attempt](bool ok, const QByteArray &result) {
+        if (ok) {
+            m_e2p = result;
+            applyE2P();
+            m_owner->setLock(false);
+        } else if (attempt < READ_BACK_ATTEMPTS) {
+            showWhatTheLensHolds(attempt + 1);
+        } else {
+            // Neither the old value nor the new one is known to be the lens's: the connection
+            // ends, and the image is forgotten, so that none of it is shown or written back.
+            m_e2p.clear();
+            m_owner->endConnectionAfterReadError(result);
         }
-        m_e2p = image;
-        applyE2P();
-        m_owner->setLock(false);
     });
 }
 

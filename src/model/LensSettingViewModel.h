@@ -13,7 +13,8 @@
 // screen shows and the setting screens edit. Loading the image fills the properties without
 // writing anything back; afterwards every change is written to the lens at once, one write at a
 // time under the owner's lock, and a write the lens refuses is reported and, on OK, taken back in
-// the model without writing; after a write without an answer, OK loads what the lens holds.
+// the model without writing; after a write without an answer, OK loads what the lens holds, or
+// the connection ends when the lens cannot be read.
 // Lives on the GUI thread, which is the only thread its properties change on.
 class LensSettingViewModel : public QObject
 {
@@ -90,10 +91,11 @@ public:
     Q_INVOKABLE void commitFocusTime(int position);
     // An AF-limit preset (0 to 5), with its ends before the change, which a refusal puts back.
     Q_INVOKABLE void commitAFLimit(int preset, int oldNear, int oldFar);
-    // Tells the user why a write failed and releases the owner's lock on OK. After a refusal
-    // (`replyData` holds its status) OK runs `revert` with writing switched off. Without an
-    // answer (`replyData` empty) the lens may or may not have taken the value: OK reads the
-    // settings image again and loads it, and runs `revert` only if that reading fails.
+    // Tells the user why a write failed. After a refusal (`replyData` holds its status) OK runs
+    // `revert` with writing switched off and releases the owner's lock. Without an answer
+    // (`replyData` empty) the lens may or may not have taken the value: OK reads the settings
+    // image again, a second time if that fails, and loads it; when neither read succeeds, the
+    // owner ends the connection, and its OK releases the lock.
     void showLensError(const QByteArray &replyData, std::function<void()> revert);
 
     void setOnChangeRingDirection(ResultCallback callback) { onChangeRingDirection = std::move(callback); }
@@ -168,6 +170,8 @@ signals:
     void focusSec1Changed();
     void focusSec0Changed();
     void aflim_posChanged();
+    // Every property has just been loaded from the image read from the lens.
+    void loaded();
 
 private:
     // Remembers the value before the first assignment of an edit, so that a refused write can
@@ -213,7 +217,8 @@ private:
     void onWriteResult(bool success, const QByteArray &replyData, Callback callback,
                        const std::function<void()> &revert, const std::function<void()> &onSuccess);
     void revertWithoutWriting(const std::function<void()> &revert);
-    void showWhatTheLensHolds(std::function<void()> revert);
+    // `attempt` counts the reads of the image, from 1.
+    void showWhatTheLensHolds(int attempt);
     // Entries of the AF-limit table; 0 without an owner.
     int limitPositionCount() const;
     int limitedIndex(int index) const;

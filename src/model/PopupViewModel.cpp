@@ -39,6 +39,7 @@ bool isFocusTimeFunction(int code)
 PopupViewModel::PopupViewModel(LensSettingViewModel &shared, QObject *parent)
     : QObject(parent), sharedSetting(shared), lensSetting(new LensSettingViewModel(this))
 {
+    connect(&sharedSetting, &LensSettingViewModel::loaded, this, &PopupViewModel::followLoadedSettings);
 }
 
 void PopupViewModel::setShow_popup(bool show)
@@ -148,6 +149,15 @@ void PopupViewModel::saveLastValues()
         lastPinto = lens.pinto();
         break;
     }
+}
+
+void PopupViewModel::followLoadedSettings()
+{
+    // The editor's chosen function is its own copy, set on opening and by its own writes: it must
+    // be the function the lens holds, or Select would go on without a write to a function the
+    // lens no longer holds. The saved values stay those of the opening, for Back.
+    if (m_show_popup && m_popup_id == PopupId::FunctionSelect)
+        setSelect_bt_func_id(lensSetting->bt_func().value(m_sw_id));
 }
 
 void PopupViewModel::onNextWrite(CallbackSetter setter, Action next)

@@ -76,6 +76,9 @@ private:
     using CallbackSetter = void (LensSettingViewModel::*)(LensSettingViewModel::ResultCallback);
 
     void saveLastValues();
+    // After the lens was read again (a write without an answer), what the open popup keeps of
+    // its own is what the lens holds.
+    void followLoadedSettings();
     // Arms the one-shot callback that `setter` sets: it clears itself and, when the write
     // succeeded, runs `next`.
     void onNextWrite(CallbackSetter setter, Action next);

@@ -8,15 +8,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+bool isSettingsFileSized(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_size == SettingsFile::FILE_SIZE;
+}
+
+} // namespace
+
 SettingsFile::Read SettingsFile::read(const QString &path)
 {
-    // Without O_NONBLOCK, opening a pipe waits for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before anything is opened: opening a device can change it (a serial port raises
+    // its modem lines), opening a pipe shows its writer a reader.
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0)
+        return {Read::Status::CannotOpen, {}};
+    if (!isSettingsFileSized(named))
+        return {Read::Status::NotASettingsFile, {}};
+    // Should something else have taken the file's place meanwhile, the opening neither waits
+    // (a pipe without a writer) nor makes a terminal the process's own, and an opened file that
+    // is not the one looked at is refused.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {Read::Status::CannotOpen, {}};
-    struct stat info {};
-    const bool known = ::fstat(fd, &info) == 0;
-    if (!known || !S_ISREG(info.st_mode) || info.st_size != FILE_SIZE) {
+    struct stat opened {};
+    const bool known = ::fstat(fd, &opened) == 0;
+    if (!known || !isSettingsFileSized(opened) || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
         ::close(fd);
         return {known ? Read::Status::NotASettingsFile : Read::Status::CannotOpen, {}};
     }

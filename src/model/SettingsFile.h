@@ -33,8 +33,9 @@ public:
     };
 
     // The bytes of the file at `path` when it is a regular file of a settings file's size. Its
-    // type and size are checked on the opened file before anything is read, and the opening
-    // never waits: a pipe, a device or a folder is no settings file.
+    // type and size are checked on the path before anything is opened, and again on the opened
+    // file before anything is read: a pipe, a device or a folder is no settings file, and is
+    // never opened.
     static Read read(const QString &path);
     // The file for `header` and `image`; empty unless both have their sizes.
     static QByteArray build(const QByteArray &header, const QByteArray &image);

@@ -350,7 +350,7 @@ private slots:
         // Ending closes the port; a refused quit leaves it open and tells why.
         QCOMPARE(log.contains(QStringLiteral("Port Close")), messages.isEmpty());
         QCOMPARE(usb().isOpen(), !messages.isEmpty());
-        QCOMPARE(messagesShown(2), messages);
+        QCOMPARE(messagesShown(int(messages.size())), messages);
     }
 
     void delayLockIsHeldWhileWatching()

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -13,7 +15,19 @@
 class TestFileDialogPanels : public QObject
 {
     Q_OBJECT
+    // Where the dialogs keep their state. Qt takes the settings folder from the home folder once,
+    // at the first use, and the dialogs write it when they go: without this folder of the test's
+    // own, they would make a home folder again that a test has removed.
+    QTemporaryDir settingsFolder;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    }
+
     void panelsOpenInTheHomeFolder_data()
     {
         QTest::addColumn<bool>("saving");
@@ -45,8 +59,12 @@ private slots:
         QFileDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
         const QString folder = QDir(dialog->directory()).canonicalPath();
+        const QPointer<QFileDialog> closing(dialog);
         dialog->reject();
         QTRY_VERIFY(answer.has_value());
+        // Gone within the row: one left to the end of the run would write its state after the
+        // settings folder went.
+        QTRY_VERIFY(closing.isNull());
         QCOMPARE(folder, QDir(home.path()).canonicalPath());
         QCOMPARE(*answer, QString());
     }

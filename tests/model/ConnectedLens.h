@@ -93,7 +93,10 @@ public:
     }
 
     QString shownMessage() const { return MessagePanel::shown(*app->message()); }
-    bool waitForMessage(const QString &key) { return MessagePanel::waitFor(*app->message(), key); }
+    bool waitForMessage(const QString &key, int timeoutMs = 3000)
+    {
+        return MessagePanel::waitFor(*app->message(), key, timeoutMs);
+    }
 
     // Writes the sentinel and waits for it: every write sent before it has been received.
     bool writeSentinel()

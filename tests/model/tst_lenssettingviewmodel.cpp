@@ -27,6 +27,7 @@ public:
     bool lock() const override { return locked; }
     void setLock(bool on) override { locked = on; }
     MessageViewModel *message() const override { return nullptr; }
+    void endConnectionAfterReadError(const QByteArray &) override {}
 
     BasicInfoViewModel basic;
     bool locked = false;

@@ -56,6 +56,7 @@ public:
     bool lock() const override { return false; }
     void setLock(bool) override {}
     MessageViewModel *message() const override { return nullptr; }
+    void endConnectionAfterReadError(const QByteArray &) override {}
 
     BasicInfoViewModel info;
     LensSettingViewModel settings;

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,34 @@ private:
     bool stopping = false;
     bool rescued = false;
     std::thread worker;
+};
+
+// Tells whether anything opened a path since the watch began: the kernel records every open,
+// however short, so that nothing has to be caught in the act. Stat calls are not opens.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &path)
+        : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watching = fd >= 0 && ::inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool watching = false;
+
+    bool opened() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd, events, sizeof events) > 0;
+    }
+
+private:
+    int fd;
 };
 
 } // namespace
@@ -259,25 +288,32 @@ private slots:
         QVERIFY(MessagePanel::shows(*app->message(), "Home_FileLoadError"));
     }
 
-    // Only a regular file of the right size is read; anything else is refused at once.
+    // Only a regular file of the right size is read; anything else is refused at once, and is
+    // not even opened: opening a serial device raises its modem lines, opening a pipe shows its
+    // writer a reader. (Other processes open /dev/zero and /dev/null, so those are not watched.)
     void importOfWhatIsNoRegularSettingsFile_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("named pipe") << "pipe" << "Home_FileIllegal";
-        QTest::newRow("device /dev/zero") << "/dev/zero" << "Home_FileIllegal";
-        QTest::newRow("device /dev/null") << "/dev/null" << "Home_FileIllegal";
-        QTest::newRow("folder") << "folder" << "Home_FileIllegal";
-        QTest::newRow("10 MB file") << "large" << "Home_FileIllegal";
-        QTest::newRow("missing file") << "missing" << "Home_FileLoadError";
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("named pipe") << "pipe" << "Home_FileIllegal" << true;
+        QTest::newRow("the lens's serial device") << "lens" << "Home_FileIllegal" << true;
+        QTest::newRow("device /dev/zero") << "/dev/zero" << "Home_FileIllegal" << false;
+        QTest::newRow("device /dev/null") << "/dev/null" << "Home_FileIllegal" << false;
+        QTest::newRow("folder") << "folder" << "Home_FileIllegal" << true;
+        QTest::newRow("10 MB file") << "large" << "Home_FileIllegal" << true;
+        QTest::newRow("missing file") << "missing" << "Home_FileLoadError" << false;
     }
     void importOfWhatIsNoRegularSettingsFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        QFETCH(bool, watched);
         connectTo(basicInfo(), imageB());
         QString path = kind.startsWith('/') ? kind : folder.filePath(kind);
-        if (kind == "pipe")
+        if (kind == "lens")
+            path = link->devicePath();
+        else if (kind == "pipe")
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         else if (kind == "folder")
             QVERIFY(QDir(folder.path()).mkdir(kind));
@@ -289,11 +325,18 @@ private slots:
         std::optional<PipeRescue> rescue;
         if (kind == "pipe")
             rescue.emplace(path);
+        std::optional<OpenWatch> watch;
+        if (watched) {
+            watch.emplace(path);
+            QVERIFY(watch->watching);
+        }
 
         QVERIFY(importFile(path));
         QVERIFY(MessagePanel::shows(*app->message(), message));
         if (rescue)
             QVERIFY2(!rescue->stop(), "the import waited on the pipe");
+        if (watch)
+            QVERIFY2(!watch->opened(), "the import opened it");
         QVERIFY(lens().receivedFrames().isEmpty());
         QCOMPARE(lens().settingsImage(), imageB());
     }

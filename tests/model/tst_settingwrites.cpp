@@ -3,6 +3,7 @@
 // reported and taken back on OK without a write.
 #include "ConnectedLens.h"
 #include "DiagnosticCapture.h"
+#include "LensLink.h"
 #include "SettingsImageBuilder.h"
 #include "SettingsImageRead.h"
 
@@ -278,7 +279,7 @@ private slots:
     }
 
     // A write that ends without a valid reply may have reached the lens: after the message, the
-    // screens show what the lens holds; they go back to the old value only when it cannot be read.
+    // screens show what the lens holds, read a second time when the first read fails.
     void writeWithoutAnAnswerShowsWhatTheLensHolds_data()
     {
         QTest::addColumn<Edit>("edit");
@@ -307,12 +308,15 @@ private slots:
         QTest::newRow("direction not applied, error reply")
             << direction << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81)} << noReply
             << QByteArray("direction") << QVariant(0) << QVariant(1) << 2 << directionCallback;
-        QTest::newRow("direction applied, reply lost, lens not read again")
+        QTest::newRow("direction applied, reply lost, block 0 lost, read again")
             << direction << QList<Fault>{silent, silent} << noReply << QByteArray("direction")
-            << QVariant(0) << QVariant(1) << 1 << directionCallback;
-        QTest::newRow("direction applied, reply garbled, block 1 not read again")
+            << QVariant(0) << QVariant(0) << 3 << directionCallback;
+        QTest::newRow("direction applied, reply garbled, block 1 garbled, read again")
             << direction << QList<Fault>{crc, Fault::of(Fault::Kind::Late), crc} << noReply
-            << QByteArray("direction") << QVariant(0) << QVariant(1) << 2 << directionCallback;
+            << QByteArray("direction") << QVariant(0) << QVariant(0) << 4 << directionCallback;
+        QTest::newRow("direction not applied, error reply, block 0 lost, read again")
+            << direction << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81), silent} << noReply
+            << QByteArray("direction") << QVariant(0) << QVariant(1) << 3 << directionCallback;
         QTest::newRow("sw_func applied, reply lost")
             << Edit([](auto &s) { s.setSw_func(4); }) << QList<Fault>{silent} << noReply
             << QByteArray("sw_func") << QVariant(4) << QVariant(4) << 2 << CallbackSetter(nullptr);
@@ -370,7 +374,7 @@ private slots:
         QCOMPARE(setting().property(property.constData()), shown);
         QVERIFY(setting().communication());
         QCOMPARE(bench->reads(), reads);
-        if (reads == SettingsImageRead::BLOCK_COUNT && shown == edited)
+        if (reads > 0)
             QCOMPARE(setting().e2p(), bench->lens().settingsImage());
         QCOMPARE(int(app().selected_menu()), page);
         QVERIFY(app().popup()->show_popup());
@@ -380,18 +384,97 @@ private slots:
         QCOMPARE(results.size(), callback ? 1 : 0);
     }
 
+    // When the lens cannot be read back after a write without an answer, not even a second time,
+    // nothing the model holds is known to be the lens's: the connection ends as when the settings
+    // cannot be read while connecting, and the next connection starts afresh.
+    void readBackThatFailsTwiceEndsTheConnection_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QList<Fault>>("faults"); // the write's reply, then the reads'
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("held"); // what the lens holds in the end
+        const Fault silent = Fault::of(Fault::Kind::Silent);
+        const Fault crc = Fault::of(Fault::Kind::CorruptCrcLow);
+        const Fault ordinary = Fault::of(Fault::Kind::Late);
+        const QString loadError = "Home_LensSettingLoadError";
+        const auto direction = Edit([](auto &s) { s.setDirection(0); });
+
+        QTest::newRow("reply lost, block 0 lost, then block 1 damaged")
+            << direction << QList<Fault>{silent, silent, ordinary, crc} << loadError << 3
+            << QByteArray("direction") << QVariant(0);
+        QTest::newRow("reply lost, block 0 lost twice")
+            << direction << QList<Fault>{silent, silent, silent} << loadError << 2
+            << QByteArray("direction") << QVariant(0);
+        QTest::newRow("reply garbled, block 1 garbled, then refused with camera status 0x83")
+            << direction << QList<Fault>{crc, ordinary, crc, ordinary, Fault::of(Fault::Kind::Refuse, 0x83)}
+            << "Connect_CameraConnectionStatusError" << 4 << QByteArray("direction") << QVariant(0);
+        QTest::newRow("not applied, error reply, block 0 refused twice")
+            << direction
+            << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81), Fault::of(Fault::Kind::Refuse, 0x81),
+                            Fault::of(Fault::Kind::Refuse, 0x81)}
+            << loadError << 2 << QByteArray("direction") << QVariant(1);
+        QTest::newRow("ring angle click, reply lost, block 0 lost twice")
+            << Edit([](auto &s) { s.setRing_angle(3); s.commitRingAngle(false); })
+            << QList<Fault>{silent, silent, silent} << loadError << 2 << QByteArray("ring_angle")
+            << QVariant(3.0);
+        QTest::newRow("AF-limit preset 4, reply lost, block 1 lost twice")
+            << afLimit(4, 2, 11) << QList<Fault>{silent, ordinary, silent, ordinary, silent} << loadError
+            << 4 << QByteArray("aflim_pos")
+            << QVariant::fromValue(QList<QList<int>>{{0, 0}, {1, 5}, {0, 0}, {0, 0}, {2, 11}, {0, 0}});
+    }
+    void readBackThatFailsTwiceEndsTheConnection()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, key);
+        QFETCH(int, reads);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, held);
+        for (const Fault &fault : faults)
+            bench->lens().addFault(fault);
+        app().popup()->showPopup(PopupIds::PopupId::RingDirection, 0);
+
+        edit(setting());
+        QVERIFY(bench->waitForMessage("Common_LensCommunicationError", 10000));
+        app().message()->answerOk();
+
+        // Up to two replies the lens never sends, each waited for to its time-out.
+        QVERIFY(bench->waitForMessage(key, 10000));
+        QCOMPARE(bench->reads(), reads);
+        QVERIFY(QTest::qWaitFor([] { return !LensLink::usbSerialInterface().isOpen(); }, 3000));
+        // Nothing of the image is left to be written back, and nothing is written meanwhile.
+        QCOMPARE(setting().e2p(), QByteArray());
+        QVERIFY(app().lock());
+        QCOMPARE(app().connect_state(), ConnectStates::ConnectState::CONNECT_COMPLETE);
+
+        app().message()->answerOk();
+
+        QCOMPARE(app().connect_state(), ConnectStates::ConnectState::NOT_CONNECT);
+        QCOMPARE(app().selected_menu(), MenuIds::MenuId::CONNECT);
+        QVERIFY(!app().popup()->show_popup());
+        QVERIFY(!app().lock());
+        QVERIFY(!app().message()->show_message());
+        QCOMPARE(bench->writes().size(), 1);
+
+        // The next connection shows what the lens holds and writes again.
+        QVERIFY(bench->connect());
+        QCOMPARE(setting().property(property.constData()), held);
+        QCOMPARE(setting().e2p(), bench->lens().settingsImage());
+        QVERIFY(bench->writeSentinel());
+        QCOMPARE(bench->writes(), Writes{ConnectedLens::sentinel()});
+    }
+
     // A lens that stores an angle outside its range shows the nearest one; a click that fails
     // goes back to the angle shown, never to the stored one.
     void failedRingAngleClickGoesBackToTheAngleShown_data()
     {
         QTest::addColumn<QList<Fault>>("faults"); // the write's reply, then the reads'
         QTest::addColumn<QString>("key");
-        const Fault silent = Fault::of(Fault::Kind::Silent);
         QTest::newRow("refused") << QList<Fault>{Fault::of(Fault::Kind::Refuse, 0x85)} << "Common_LensError";
         QTest::newRow("not applied, error reply, lens read again")
             << QList<Fault>{Fault::of(Fault::Kind::ErrorReply, 0x81)} << "Common_LensCommunicationError";
-        QTest::newRow("unanswered, lens not read again")
-            << QList<Fault>{silent, silent} << "Common_LensCommunicationError";
     }
     void failedRingAngleClickGoesBackToTheAngleShown()
     {

@@ -93,10 +93,12 @@ void TestBench::setConnectStatus(int status)
 void TestBench::addFault(const QString &kind, int delayMs)
 {
     using Fault = LensSimulator::Fault;
-    const Fault::Kind chosen = kind == QLatin1String("late") ? Fault::Kind::Late
-                               : kind == QLatin1String("held") ? Fault::Kind::Held
-                                                               : Fault::Kind::Silent;
-    Fault fault = Fault::of(chosen);
+    const Fault::Kind chosen = kind == QLatin1String("late")         ? Fault::Kind::Late
+                               : kind == QLatin1String("held")       ? Fault::Kind::Held
+                               : kind == QLatin1String("errorReply") ? Fault::Kind::ErrorReply
+                                                                     : Fault::Kind::Silent;
+    // An error reply tells of a fault on the lens's side (status 0x81): nothing is carried out.
+    Fault fault = Fault::of(chosen, chosen == Fault::Kind::ErrorReply ? 0x81 : 0);
     fault.delayMs = delayMs;
     link->lens().addFault(fault);
 }

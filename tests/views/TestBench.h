@@ -35,8 +35,9 @@ public:
     // longestFocusTime, afLimitFixedInf. The AF-limit table always has twelve entries.
     Q_INVOKABLE void setLens(const QVariantMap &fields);
     Q_INVOKABLE void setConnectStatus(int status);
-    // The next reply is not sent ("silent"), sent `delayMs` late ("late"), or kept back until
-    // releaseHeldReplies() ("held").
+    // The next reply is not sent ("silent"; a write is carried out all the same), sent `delayMs`
+    // late ("late"), kept back until releaseHeldReplies() ("held"), or an error frame in its
+    // place, the command not carried out ("errorReply").
     Q_INVOKABLE void addFault(const QString &kind, int delayMs = 0);
     Q_INVOKABLE void releaseHeldReplies();
     // Every frame the lens received since the last clear, as hex bytes ("0F 01 00 ...").

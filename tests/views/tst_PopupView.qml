@@ -44,4 +44,188 @@ Item {
             compare(findChild(root, "popupLayer").item, null);
         }
     }
+
+    // A write without an answer may or may not have reached the lens: once its message is
+    // answered and the lens read back, the popup the user is on shows what the lens holds,
+    // whatever the popup showed or kept before.
+    EditorTestCase {
+        name: "PopupViewAfterReadBack"
+        container: top
+
+        // The ring page's popup of `row` on a lens of `mount`.
+        function openRingPopup(row, settings, mount) {
+            const root = startWith({
+                    "mount": mount ?? MountTypes.SonyE,
+                    "settingSupport": 0x38
+                }, settings, MenuIds.RING_SETTING);
+            clickItem(find(page(root), row), "changeButton");
+            verify(popup(root));
+            return root;
+        }
+
+        function openAdjustmentPopup() {
+            const root = startWith({
+                    "settingSupport": 0x80
+                }, {}, MenuIds.ADJUSTMENT);
+            clickItem(find(page(root), "pintoRow"), "changeButton");
+            verify(popup(root));
+            return root;
+        }
+
+        function functionName(root) {
+            return find(popup(root), "functionName").text;
+        }
+
+        function sectionShown(root) {
+            const section = find(popup(root), "section").item;
+            verify(section);
+            return section.objectName === "" ? section.children[0].objectName : section.objectName;
+        }
+
+        // Each popup with one edit of the user's: `old` is what the lens held before, `edited`
+        // what the edit wrote; `holds` reads it from the lens, `check` looks at the popup (on the
+        // editor's first page, Select on the row of the function held goes on without a write).
+        function popups() {
+            return [{
+                    "tag": "editor, first page: Select on another function",
+                    "open": () => openEditor(0, holding(0, 5)),
+                    "edit": root => select(root, 22),
+                    "old": 5,
+                    "edited": 22,
+                    "holds": () => Bench.settingsByte(0x050),
+                    "check": (root, held) => {
+                        compare(App.popup.page_index, 0);
+                        Bench.clearReceivedFrames();
+                        select(root, held);
+                        tryCompare(App.popup, "page_index", 1, 3000);
+                        compareWrites([]);
+                        compare(functionName(root), App.button_item.function_labels[held]);
+                    }
+                }, {
+                    "tag": "editor, second page: Back",
+                    "open": () => {
+                        const root = openEditor(1, holding(1, 22));
+                        select(root, 5);
+                        tryCompare(App.popup, "page_index", 1, 3000);
+                        return root;
+                    },
+                    "edit": root => clickItem(popup(root), "backButton"),
+                    "old": 5,
+                    "edited": 22,
+                    "holds": () => Bench.settingsByte(0x051),
+                    "check": (root, held) => {
+                        compare(App.popup.page_index, 1);
+                        compare(functionName(root), App.button_item.function_labels[held]);
+                        compare(sectionShown(root), held === 22 ? "focusTimeSection" : "focusHoldSection");
+                    }
+                }, {
+                    "tag": "AF-limit picker",
+                    "open": () => openSecondPage(1, 7, holding(1, 7, {
+                                    "afLimitPresets": [[0, 9], [0, 3], [4, 9], [2, 9]]
+                                })),
+                    "edit": root => choose(find(popup(root), "nearPicker"), 3),
+                    "old": 2,
+                    "edited": 3,
+                    "holds": () => Bench.settingsByte(0x0E0) & 0x0F,
+                    "check": (root, held) => {
+                        const picker = find(popup(root), "nearPicker");
+                        compare(picker.currentIndex, held);
+                        compare(picker.displayText, App.basic_info.limitPositionsNear[held].name);
+                    }
+                }, {
+                    "tag": "focus-time digit",
+                    "open": () => openSecondPage(0, 22, holding(0, 22, {
+                                    "focusTimes": [35]
+                                })),
+                    "edit": root => clickItem(find(popup(root), "unitsDigit"), "upButton"),
+                    "old": 3,
+                    "edited": 4,
+                    "holds": () => Math.floor(Bench.settingsByte(0x120) % 100 / 10),
+                    "check": (root, held) => compare(find(find(popup(root), "unitsDigit"), "digit").text, String(held))
+                }, {
+                    "tag": "ring direction",
+                    "open": () => openRingPopup("directionRow", {
+                                "direction": 0
+                            }),
+                    "edit": root => clickItem(popup(root), "directionReverse"),
+                    "old": 0,
+                    "edited": 1,
+                    "holds": () => Bench.settingsByte(0x001),
+                    "check": (root, held) => {
+                        compare(find(popup(root), "directionDefault").checked, held === 0);
+                        compare(find(popup(root), "directionReverse").checked, held === 1);
+                    }
+                }, {
+                    "tag": "follow-the-camera box",
+                    "open": () => openRingPopup("directionRow", {
+                                "direction": 0
+                            }, MountTypes.NikonZ),
+                    "edit": root => clickItem(popup(root), "followCamera"),
+                    "old": 0,
+                    "edited": 2,
+                    "holds": () => Bench.settingsByte(0x001),
+                    "check": (root, held) => compare(find(popup(root), "followCamera").checked, held === 2)
+                }, {
+                    "tag": "ring angle",
+                    "open": () => openRingPopup("responseRow", {
+                                "ringResponse": 1,
+                                "ringAngle": 1
+                            }),
+                    "edit": root => clickItem(popup(root), "angle2"),
+                    "old": 1,
+                    "edited": 2,
+                    "holds": () => Bench.settingsByte(0x003),
+                    "check": (root, held) => compare([0, 1, 2, 3].map(index => find(popup(root), "angle" + index).marked), [0, 1, 2, 3].map(index => index === held))
+                }, {
+                    "tag": "AF fine-adjustment slider",
+                    "open": () => openAdjustmentPopup(),
+                    "edit": root => {
+                        find(popup(root), "pintoSlider").forceActiveFocus();
+                        keyClick(Qt.Key_Right);
+                    },
+                    "old": 0,
+                    "edited": 1,
+                    "holds": () => Bench.settingsByte(0x013),
+                    "check": (root, held) => {
+                        compare(find(popup(root), "pintoSlider").value, held);
+                        compare(find(popup(root), "pintoValue").text, String(held));
+                    }
+                }];
+        }
+
+        // Every popup, once with a lens that took the write ("silent": its reply was lost) and
+        // once with one that did not (an error frame in place of the reply).
+        function test_thePopupShowsWhatTheLensHolds_data() {
+            const rows = [];
+            for (const shown of popups()) {
+                rows.push(Object.assign({}, shown, {
+                            "tag": shown.tag + ", taken",
+                            "fault": "silent",
+                            "taken": true
+                        }));
+                rows.push(Object.assign({}, shown, {
+                            "tag": shown.tag + ", not taken",
+                            "fault": "errorReply",
+                            "taken": false
+                        }));
+            }
+            return rows;
+        }
+
+        function test_thePopupShowsWhatTheLensHolds(data) {
+            const root = data.open();
+            compare(data.holds(), data.old);
+            Bench.addFault(data.fault);
+            data.edit(root);
+            // A reply that never comes is waited for to its time-out.
+            tryCompare(App.message, "show_message", true, 10000);
+            answerMessage(root, "Common_LensCommunicationError");
+            // The lens is read back before the lock is let go.
+            tryCompare(App, "lock", false, 5000);
+            const held = data.taken ? data.edited : data.old;
+            compare(data.holds(), held);
+            verify(App.popup.show_popup);
+            data.check(root, held);
+        }
+    }
 }
