@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
 # any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
-# tests need (clang, its libFuzzer and its sanitizer runtimes).
+# tests need (clang, its libFuzzer and its sanitizer runtimes, and llvm-symbolizer, without which
+# the sanitizers' stacks have no function names and the leak suppressions match nothing).
 set -euo pipefail
 
 packages=(
@@ -18,7 +19,7 @@ packages=(
 # Further packages a caller needs may be named on the command line.
 for name in "$@"; do
     case "$name" in
-        clang) packages+=(clang libclang-rt-14-dev) ;;
+        clang) packages+=(clang libclang-rt-14-dev llvm-14) ;;
         *) packages+=("$name") ;;
     esac
 done
