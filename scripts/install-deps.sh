@@ -32,12 +32,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+stop_for_root() {
+    echo "Missing packages; install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+}
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "Missing packages; install them as root: apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
+    command -v sudo >/dev/null || stop_for_root
+    # Without a password, or with one typed at the terminal; anything else ends in the line above.
+    sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; } || stop_for_root
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
