@@ -2,7 +2,9 @@
 # Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
 # any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
 # tests need (clang, its libFuzzer and its sanitizer runtimes, and llvm-symbolizer, without which
-# the sanitizers' stacks have no function names and the leak suppressions match nothing).
+# the sanitizers' stacks have no function names and the leak suppressions match nothing). What
+# apt-get prints goes to a log that is shown only when it fails; no question is asked on the way
+# (sudo would drop DEBIAN_FRONTEND from the environment, so env sets it behind sudo).
 set -euo pipefail
 
 packages=(
@@ -44,5 +46,12 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp --tmpdir install-deps.XXXXXX.log)
+if ! { "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The installation failed (log: $log)" >&2
+    exit 1
+fi
+rm -f "$log"
