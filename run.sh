@@ -3,20 +3,48 @@
 # that supports every setting, a content server on 127.0.0.1 with newer firmware for it, and the
 # utility pointed at both. Everything it started ends when the utility quits, and when the script
 # itself is ended (SIGTERM, SIGINT).
-#     ./run.sh              the demo
-#     ./run.sh --real-lens  the utility alone, for a lens on USB
+# The options are checked, and a display looked for, before anything is installed or built.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+usage() {
+    echo "usage: $0 [--real-lens]"
+    echo "    (no option)  the demo: a simulated lens, a content server and the utility"
+    echo "    --real-lens  the utility alone, for a lens on USB"
+}
+[ $# -le 1 ] || {
+    usage >&2
+    exit 2
+}
+case "${1:-}" in
+    "" | --real-lens) ;;
+    -h | --help)
+        usage
+        exit 0
+        ;;
+    *)
+        usage >&2
+        exit 2
+        ;;
+esac
+
+# The window needs an X or Wayland display, unless QT_QPA_PLATFORM names a platform that draws
+# without one (offscreen, vnc, ...).
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    case "${QT_QPA_PLATFORM:-xcb}" in
+        xcb* | wayland*)
+            echo "$0: no display (DISPLAY and WAYLAND_DISPLAY are unset), which the window needs; in a virtual one: xvfb-run -a $0${1:+ $1} (package xvfb)" >&2
+            exit 1
+            ;;
+    esac
+fi
+
 scripts/install-deps.sh
 scripts/build.sh
 app=build/src/app/varnelo-lens-utility
 
 if [ "${1:-}" = "--real-lens" ]; then
     exec "$app"
-fi
-if [ $# -gt 0 ]; then
-    echo "usage: $0 [--real-lens]" >&2
-    exit 2
 fi
 
 demo=$(mktemp -d)

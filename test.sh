@@ -13,7 +13,7 @@ case "${1:-}" in
     --sanitize)
         folder=build-sanitize
         scripts/install-deps.sh clang
-        scripts/build.sh "$folder" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        scripts/build.sh "$folder" -DCMAKE_CXX_COMPILER=clang++ \
             -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
         # Whole stacks from the slow unwinder: Qt's libraries keep no frame pointers, and the leak
         # suppressions name functions inside them.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
 # any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
-# tests need (clang, its libFuzzer and its sanitizer runtimes).
+# tests need (clang, its libFuzzer and its sanitizer runtimes, and llvm-symbolizer, without which
+# the sanitizers' stacks have no function names and the leak suppressions match nothing). What
+# apt-get prints goes to a log that is shown only when it fails; no question is asked on the way
+# (sudo would drop DEBIAN_FRONTEND from the environment, so env sets it behind sudo).
 set -euo pipefail
 
 packages=(
@@ -18,7 +21,7 @@ packages=(
 # Further packages a caller needs may be named on the command line.
 for name in "$@"; do
     case "$name" in
-        clang) packages+=(clang libclang-rt-14-dev) ;;
+        clang) packages+=(clang libclang-rt-14-dev llvm-14) ;;
         *) packages+=("$name") ;;
     esac
 done
@@ -31,14 +34,24 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+stop_for_root() {
+    echo "Missing packages; install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+}
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "Missing packages; install them as root: apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
+    command -v sudo >/dev/null || stop_for_root
+    # Without a password, or with one typed at the terminal; anything else ends in the line above.
+    sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; } || stop_for_root
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp --tmpdir install-deps.XXXXXX.log)
+if ! { "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The installation failed (log: $log)" >&2
+    exit 1
+fi
+rm -f "$log"

@@ -6,15 +6,18 @@
 
 // The values the lens protocol and the content server leave to the installation. Each comes from
 // the application's settings, and an environment variable of the same purpose overrides it
-// (tests and the demo set their own).
+// (tests and the demo set their own). A value that cannot be read is said on the diagnostic output,
+// naming where it was found and what is used instead.
 class Configuration
 {
 public:
     Configuration() = delete;
 
-    // The maker's USB vendor ID; absent when unset or not a number (no USB device is then accepted).
+    // The maker's USB vendor ID, decimal or hexadecimal after 0x; absent when unset or unreadable
+    // (no USB device is then accepted).
     static std::optional<quint16> usbVendorId();
-    // Scheme and host of the content server, e.g. "https://content.example.com".
+    // Scheme and host of the content server, e.g. "https://content.example.com"; empty when unset
+    // or unreadable.
     static QString contentServerAddress();
     // The base pass phrase of the firmware cipher; empty when unset.
     static QString firmwareBasePassPhrase();

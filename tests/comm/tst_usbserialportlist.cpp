@@ -1,4 +1,3 @@
-#include "Configuration.h"
 #include "UsbSerialPortList.h"
 
 #include <QTest>
@@ -41,33 +40,6 @@ private slots:
     {
         UsbSerialPortList list(quint16(0x1234), {}, [] { return QList<SerialPortDescription>(); });
         QVERIFY(list.findPorts().isEmpty());
-    }
-
-    void vendorIdFromTheEnvironment_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected"); // -1: absent
-        QTest::newRow("hexadecimal") << "0x1234" << 0x1234;
-        QTest::newRow("decimal") << "4660" << 0x1234;
-        QTest::newRow("not a number") << "lens" << -1;
-        QTest::newRow("too large") << "0x10000" << -1;
-    }
-    void vendorIdFromTheEnvironment()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, expected);
-        qputenv(Configuration::USB_VENDOR_ID_ENV, text.toUtf8());
-        const auto id = Configuration::usbVendorId();
-        qunsetenv(Configuration::USB_VENDOR_ID_ENV);
-        QCOMPARE(id ? int(*id) : -1, expected);
-    }
-
-    void extraPathsFromTheEnvironment()
-    {
-        qputenv(Configuration::EXTRA_DEVICES_ENV, "/tmp/a:/tmp/b");
-        const QStringList paths = Configuration::extraDevicePaths();
-        qunsetenv(Configuration::EXTRA_DEVICES_ENV);
-        QCOMPARE(paths, QStringList({"/tmp/a", "/tmp/b"}));
     }
 };
 

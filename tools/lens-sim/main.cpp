@@ -1,6 +1,7 @@
 // A simulated lens for trying the utility without one: prints the device to open and answers
 // on it until interrupted.
 #include "CommandHandler.h"
+#include "DeviceLink.h"
 #include "LensSimulator.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -24,15 +26,26 @@ std::optional<QByteArray> readFile(const QString &path)
     return file.readAll();
 }
 
-// Points `link` at `target` (replacing an older link) and prints the device.
-void announce(const QString &target, const QString &link)
+void printError(const QString &text)
 {
-    QTextStream(stdout) << "device: " << target << Qt::endl;
-    if (link.isEmpty())
+    QTextStream(stderr) << text << Qt::endl;
+}
+
+// Prints the device and points the link, if any, at it.
+void announce(const QString &device, DeviceLink *link)
+{
+    QTextStream(stdout) << "device: " << device << Qt::endl;
+    if (!link)
         return;
-    QFile::remove(link);
-    if (!QFile::link(target, link))
-        QTextStream(stderr) << "cannot make the link " << link << Qt::endl;
+    if (const QString error = link->pointAt(device); !error.isEmpty())
+        printError(error);
+}
+
+// The option's value, quoted, and what it should have been.
+int refuseValue(const QCommandLineOption &option, const QString &value, const char *expected)
+{
+    printError(QStringLiteral("--%1 \"%2\" is not %3").arg(option.names().constFirst(), value, QLatin1String(expected)));
+    return 1;
 }
 
 } // namespace
@@ -60,7 +73,8 @@ int main(int argc, char *argv[])
                                       QStringLiteral("The 512-byte settings image (also the defaults)."),
                                       QStringLiteral("FILE"));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("A symbolic link to the device."),
+                                  QStringLiteral("A symbolic link to the device, at a path where nothing is, or a "
+                                                 "link to nothing; it is removed at the end."),
                                   QStringLiteral("PATH"));
     const QCommandLineOption writeFault(
         QStringLiteral("write-fault"),
@@ -72,15 +86,15 @@ int main(int argc, char *argv[])
     LensSimulator lens;
     bool statusOk = false;
     const uint statusValue = parser.value(status).toUInt(&statusOk);
-    if (!statusOk || statusValue > 255)
-        parser.showHelp(1);
+    if (!statusOk || statusValue < 1 || statusValue > 3)
+        return refuseValue(status, parser.value(status), "1 (lens), 2 (body) or 3 (update)");
     lens.setConnectStatus(quint8(statusValue));
     const auto load = [&](const QCommandLineOption &option) -> std::optional<QByteArray> {
         if (!parser.isSet(option))
             return QByteArray();
         const auto bytes = readFile(parser.value(option));
         if (!bytes)
-            QTextStream(stderr) << "cannot read " << parser.value(option) << Qt::endl;
+            printError(QStringLiteral("cannot read ") + parser.value(option));
         return bytes;
     };
     const auto basicInfoBytes = load(basicInfo);
@@ -97,17 +111,24 @@ int main(int argc, char *argv[])
     if (parser.isSet(writeFault)) {
         const QString kind = parser.value(writeFault);
         if (kind != QLatin1String("lost") && kind != QLatin1String("garbled"))
-            parser.showHelp(1);
+            return refuseValue(writeFault, kind, "lost or garbled");
         using Kind = LensSimulator::Fault::Kind;
         const Kind fault = kind == QLatin1String("lost") ? Kind::Silent : Kind::CorruptCrcLow;
         lens.setStandingFault(LensSimulator::Fault::of(fault).forFunction(CommandHandler::functionWrite));
     }
 
-    const QString linkPath = parser.value(link);
+    std::unique_ptr<DeviceLink> deviceLink;
+    if (parser.isSet(link)) {
+        deviceLink = std::make_unique<DeviceLink>(parser.value(link));
+        if (const QString refusal = deviceLink->refusal(); !refusal.isEmpty()) {
+            printError(refusal);
+            return 1;
+        }
+    }
     QObject::connect(&lens, &LensSimulator::devicePathChanged, &app,
-                     [&](const QString &path) { announce(path, linkPath); }, Qt::QueuedConnection);
+                     [&](const QString &path) { announce(path, deviceLink.get()); }, Qt::QueuedConnection);
     if (!lens.start()) {
-        QTextStream(stderr) << "no pseudo-terminal could be opened" << Qt::endl;
+        printError(QStringLiteral("no pseudo-terminal could be opened"));
         return 1;
     }
 
@@ -116,7 +137,5 @@ int main(int argc, char *argv[])
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     const int result = app.exec();
     ::close(signalFd);
-    if (!linkPath.isEmpty())
-        QFile::remove(linkPath);
     return result;
 }
