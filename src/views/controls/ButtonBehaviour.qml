@@ -48,7 +48,6 @@ Item {
     }
 
     FocusFrame {
-        shown: control.activeFocus
         outset: control.focusOutset
     }
 }

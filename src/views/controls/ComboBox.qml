@@ -88,7 +88,7 @@ T.ComboBox {
             anchors.fill: parent
             color: "transparent"
             border.width: 1
-            border.color: control.hovered || control.visualFocus ? Theme.accent : "gray"
+            border.color: control.hovered || control.activeFocus ? Theme.accent : "gray"
         }
     }
 
@@ -114,6 +114,5 @@ T.ComboBox {
     }
 
     FocusFrame {
-        shown: control.visualFocus
     }
 }

@@ -59,6 +59,5 @@ T.RadioButton {
     }
 
     FocusFrame {
-        shown: control.visualFocus
     }
 }
