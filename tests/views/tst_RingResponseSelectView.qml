@@ -144,6 +144,19 @@ Item {
             compareWrites([]);
         }
 
+        // A screen reader hears which angle is chosen: its button is the checked one.
+        function test_theChosenAngleIsCheckedInTheTree() {
+            const root = openPopup({
+                    "ringResponse": 1,
+                    "ringAngle": 1
+                });
+            const checked = () => [0, 1, 2, 3].map(index => Bench.accessibleNode(find(popup(root), "angle" + index)).checked);
+            compare(checked(), [false, true, false, false]);
+            clickItem(popup(root), "angle3");
+            compareWrites(["003:03"]);
+            compare(checked(), [false, false, false, true]);
+        }
+
         function test_eachClickWritesOnce() {
             const root = openPopup({
                     "ringResponse": 1,

@@ -374,6 +374,10 @@ Item {
             verify(shown.length > 3);
             for (const text of shown)
                 verify(names.some(name => name === text || name.startsWith(text + ": ")), "\"" + text + "\" is in the tree");
+            // The texts are no places for the focus: Tab never stops on them.
+            for (const node of Bench.accessibleNodes(root))
+                if (node.role === Accessible.StaticText || node.role === Accessible.Paragraph)
+                    verify(!node.focusable, "\"" + node.name + "\" is not focusable");
         }
 
         function test_namesFromTheLensAreShownAsPlainText() {

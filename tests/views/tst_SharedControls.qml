@@ -160,6 +160,14 @@ Item {
     }
 
     Component {
+        id: labelComponent
+
+        LabelText {
+            text: "A text"
+        }
+    }
+
+    Component {
         id: holderComponent
 
         Column {
@@ -469,6 +477,14 @@ Item {
             compare(nodes[0].role, data.role);
             compare([nodes[0].value, nodes[0].minimum, nodes[0].maximum], data.value);
             compare(nodes[0].description, data.description);
+        }
+
+        // A text is read by its text and is no place for the focus, which Tab never gives it.
+        function test_aTextIsReadButNotFocusable() {
+            const holder = createTemporaryObject(holderComponent, top);
+            labelComponent.createObject(holder);
+            const nodes = Bench.accessibleNodes(holder);
+            compare(nodes.map(node => [node.name, node.focusable]), [["A text", false]]);
         }
 
         // A disabled control says so; a button named by its subject keeps its visible text.

@@ -1,7 +1,8 @@
 import QtQuick
 import Lens.Views.Controls
 
-// One angle of the ring angle selector; the current angle stands on the accent colour.
+// One angle of the ring angle selector; the current angle stands on the accent colour, and
+// screen readers hear it as the checked one.
 ToggleButtonStyle {
     id: control
 
@@ -9,6 +10,8 @@ ToggleButtonStyle {
 
     base_alpha: 0.0
     labelWidth: 50
+    Accessible.checkable: true
+    Accessible.checked: control.marked
     foreground: control.marked ? "white" : Theme.primaryForeground
 
     // Behind the style's fill, border and label, within the padding.
