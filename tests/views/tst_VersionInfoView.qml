@@ -143,8 +143,9 @@ Item {
             const line = scroll.lineStep;
             const screen = scroll.height - line;
             const end = scroll.contentHeight - scroll.height;
-            const steps = [[Qt.Key_Down, line], [Qt.Key_Down, line], [Qt.Key_Up, -line], [Qt.Key_PageDown, screen], [Qt.Key_PageUp, -screen], [Qt.Key_End, end], [Qt.Key_Down, line], [Qt.Key_PageUp, -screen], [Qt.Key_Home, -end], [Qt.Key_Up, -line]];
-            let expected = 0;
+            // From the top, wherever a control inside took the view before.
+            const steps = [[Qt.Key_Home, -scroll.contentHeight], [Qt.Key_Down, line], [Qt.Key_Down, line], [Qt.Key_Up, -line], [Qt.Key_PageDown, screen], [Qt.Key_PageUp, -screen], [Qt.Key_End, end], [Qt.Key_Down, line], [Qt.Key_PageUp, -screen], [Qt.Key_Home, -end], [Qt.Key_Up, -line]];
+            let expected = scroll.position;
             for (const step of steps) {
                 keyClick(step[0]);
                 expected = Math.max(0, Math.min(end, expected + step[1]));
