@@ -12,7 +12,8 @@ import Lens.Views
 // The keyboard focus always rests on a control the user sees: on a new page its first control, in
 // an overlay that opens its default answer or first control, and when the overlay closes the
 // control it was opened from, or the first control of what lies on top where that one is gone.
-// A control that is hidden while it has the focus hands it on the same way.
+// A control that is hidden while it has the focus hands it on the same way. Where the window
+// shows no control (a firmware update running) the focus rests on none until one appears.
 FocusScope {
     id: root
 
@@ -86,8 +87,12 @@ FocusScope {
         root.returnTo = null;
         const page = newPage && !root.popupOrAbove ? FocusRules.firstControlIn(mainArea) : null;
         const target = back ?? page ?? (FocusRules.isControl(item) ? item : root.homeOnTop());
-        if (target && target !== item)
+        if (target && target !== item) {
             target.forceActiveFocus(Qt.OtherFocusReason);
+        } else if (!target) {
+            noControl.forceActiveFocus(Qt.OtherFocusReason);
+            lookAgainTimer.restart();
+        }
     }
 
     function settleFocusLater() {
@@ -124,6 +129,23 @@ FocusScope {
 
         interval: 0
         onTriggered: root.settleFocus()
+    }
+
+    // While no control shows: a control that appears (at the end of an update) is looked for
+    // from time to time, as nothing else tells of it.
+    Timer {
+        id: lookAgainTimer
+
+        interval: 250
+        onTriggered: root.settleFocus()
+    }
+
+    // Where the focus rests while no control shows, so that it is on no hidden one; the keys that
+    // reach it go on to the root.
+    Item {
+        id: noControl
+
+        objectName: "noControl"
     }
 
     Connections {

@@ -558,6 +558,33 @@ Item {
             verifyFocusOn(within(root, ["panelWithoutCamera", "connectButton"]), "the first Connect");
         }
 
+        // A firmware update by the keys: while it runs no control shows and the focus rests on none
+        // (not on the hidden Update), and the button of its end view takes it when it appears.
+        function test_theEndOfAnUpdateTakesTheFocus() {
+            Bench.offerFirmware("02.00", [{
+                        "device": 0,
+                        "area": 0,
+                        "size": 2048
+                    }]);
+            const root = createRoot(false);
+            connectLens();
+            tryCompare(App.basic_info, "newVersion", "02.00", 5000);
+            App.selected_menu = MenuIds.FIRMWARE_INFO;
+            const update = within(root, ["mainArea", "updateButton"]);
+            tabTo(update);
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", true, 5000);
+            verifyFocusOn(within(root, ["messageLayer", "yesButton"]), "Yes");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "show_menu", false);
+            tryVerify(() => focused() && focused().objectName === "noControl", 3000, "the focus rests on no control");
+            tryCompare(App, "download_state", UpdateStates.Complete, 20000);
+            verifyFocusOn(within(root, ["mainArea", "finishButton"]), "the end view's button");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "connect_state", ConnectStates.NOT_CONNECT, 3000);
+            verifyFocusOn(within(root, ["panelWithoutCamera", "connectButton"]), "the first Connect");
+        }
+
         // A control hidden while it has the focus hands it on to the first control of the page
         // now shown, and Tab reaches every control of the page again.
         function test_theFocusNeverRestsOnAHiddenControl_data() {
