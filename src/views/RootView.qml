@@ -30,8 +30,11 @@ FocusScope {
     // The lock of a write or a lens removal holds every key, with no overlay above it to take them.
     readonly property bool keysHeld: (App.lock || root.removing) && !root.message.show_message && !root.showStartPage
     readonly property Item focusItem: root.Window.activeFocusItem
-    // The control that had the focus last: an overlay that opens keeps it as its opener.
+    // The control that had the focus last: an overlay that opens keeps it as its opener. One
+    // hidden with the focus stays it (a Connect button while the lens connects), so that a
+    // message that follows gives the focus back to it.
     property Item lastControl: null
+    property bool keepLastControl: false
     // The opener of the overlay that closed last, until the focus has gone back to it.
     property Item returnTo: null
     // A page was shown since the focus last settled: it takes the focus unless an overlay covers it.
@@ -88,7 +91,9 @@ FocusScope {
         const page = newPage && !root.popupOrAbove ? FocusRules.firstControlIn(mainArea) : null;
         const target = back ?? page ?? (FocusRules.isControl(item) ? item : root.homeOnTop());
         if (target && target !== item) {
+            root.keepLastControl = item !== null && item.activeFocusOnTab && !item.visible;
             target.forceActiveFocus(Qt.OtherFocusReason);
+            root.keepLastControl = false;
         } else if (!target) {
             noControl.forceActiveFocus(Qt.OtherFocusReason);
             lookAgainTimer.restart();
@@ -117,7 +122,7 @@ FocusScope {
     Keys.onEscapePressed: event => event.accepted = root.pressCancel()
     onKeysHeldChanged: root.settleFocusLater()
     onFocusItemChanged: {
-        if (FocusRules.isControl(root.focusItem) && root.isInside(root.focusItem, root))
+        if (!root.keepLastControl && FocusRules.isControl(root.focusItem) && root.isInside(root.focusItem, root))
             root.lastControl = root.focusItem;
         root.settleFocusLater();
     }

@@ -544,6 +544,21 @@ Item {
             verifyFocusOn(reset, "the control the first message was opened from");
         }
 
+        // The Connect pressed is hidden while the lens connects; the message that the connection
+        // failed gives the focus back to it.
+        function test_aFailedConnectionGivesTheFocusBackToConnect() {
+            const root = createRoot(false);
+            const connect = within(root, ["panelWithCamera", "connectButton"]);
+            tabTo(connect);
+            Bench.addFault("silent");
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", true, 10000);
+            verifyFocusOn(within(root, ["messageLayer", "messageBand", "okButton"]), "OK");
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", false);
+            verifyFocusOn(connect, "the Connect pressed");
+        }
+
         // Where the opener is gone when the overlay closes, the focus goes to the first control of
         // what lies on top: Yes to a lens removal leaves the connection page.
         function test_aGoneOpenerHandsTheFocusToThePage() {
