@@ -96,12 +96,17 @@ FocusScope {
             root.keepLastControl = false;
         } else if (!target) {
             noControl.forceActiveFocus(Qt.OtherFocusReason);
-            lookAgainTimer.restart();
         }
     }
 
     function settleFocusLater() {
         settleTimer.restart();
+    }
+
+    // A page, or what a page shows in place of its content: its first control takes the focus.
+    function pageShown() {
+        root.newPage = true;
+        root.settleFocusLater();
     }
 
     // An overlay opened or closed: `layer` keeps the control it was opened from. When it closes
@@ -136,13 +141,12 @@ FocusScope {
         onTriggered: root.settleFocus()
     }
 
-    // While no control shows: a control that appears (at the end of an update) is looked for
-    // from time to time, as nothing else tells of it.
-    Timer {
-        id: lookAgainTimer
+    Connections {
+        target: FocusRules
 
-        interval: 250
-        onTriggered: root.settleFocus()
+        function onPageContentReplaced() {
+            root.pageShown();
+        }
     }
 
     // Where the focus rests while no control shows, so that it is on no hidden one; the keys that
@@ -243,10 +247,7 @@ FocusScope {
 
                                 MainView {
                                     anchors.fill: parent
-                                    onPageShown: {
-                                        root.newPage = true;
-                                        root.settleFocusLater();
-                                    }
+                                    onPageShown: root.pageShown()
                                 }
                             }
                         }

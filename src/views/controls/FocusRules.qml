@@ -6,6 +6,10 @@ import QtQuick
 QtObject {
     id: rules
 
+    // A page shows other content in place of what it showed (the firmware page's update and its
+    // end): the window treats it as a new page.
+    signal pageContentReplaced
+
     // A control that Tab stops at, shown and enabled.
     function isControl(item: Item): bool {
         return item !== null && item.activeFocusOnTab && item.visible && item.enabled;
