@@ -317,6 +317,8 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_Unavailable"><source>Accessible_Unavailable</source><translation>unavailable</translation></message>
     <message id="Accessible_LensPicture"><source>Accessible_LensPicture</source><translation>lens picture</translation></message>
     <message id="Accessible_Percent"><source>Accessible_Percent</source><translation>%1 %</translation></message>
+    <!-- for screen readers: a picker by what it sets and its current choice ("Near end: 0.5m") -->
+    <message id="Accessible_ChoiceOf"><source>Accessible_ChoiceOf</source><translation>%1: %2</translation></message>
     <!-- button-function editor -->
     <message id="ButtonSelect_Select"><source>ButtonSelect_Select</source><translation>Select</translation></message>
     <message id="ButtonSelect_OperationMethod"><source>ButtonSelect_OperationMethod</source><translation>Operation</translation></message>

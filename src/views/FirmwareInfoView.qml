@@ -10,6 +10,14 @@ Item {
 
     readonly property BasicInfoViewModel info: App.basic_info
 
+    Connections {
+        target: FirmwareInfoFlow
+
+        function onContentChanged() {
+            FocusRules.pageContentReplaced();
+        }
+    }
+
     ColumnLayout {
         objectName: "firmwareVersionPage"
         anchors.fill: parent

@@ -17,8 +17,11 @@ Item {
         ScrollView {
             id: scroll
 
+            objectName: "licenseScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            scrollsByKeys: true
+            Accessible.name: qsTrId("VersionInfo_License")
 
             LabelText {
                 objectName: "licenseText"

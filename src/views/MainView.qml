@@ -6,6 +6,9 @@ import Lens.Views
 Item {
     id: root
 
+    // A page was created: the window puts the focus on it.
+    signal pageShown
+
     // The page of each menu entry, by address, so that a page is compiled only when it is
     // first shown and the window's first frame waits for none but the one it shows.
     function pageFor(menu: int): string {
@@ -38,5 +41,6 @@ Item {
         objectName: "pageLoader"
         anchors.fill: parent
         source: root.pageFor(App.selected_menu)
+        onLoaded: root.pageShown()
     }
 }

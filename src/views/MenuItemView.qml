@@ -23,6 +23,8 @@ ButtonBehaviour {
     // Inside the row: the rows touch, and the next would cover a frame outside.
     focusOutset: -1
     Accessible.role: Accessible.MenuItem
+    Accessible.selectable: true
+    Accessible.selected: root.selected
     onClicked: App.selected_menu = root.menuId
 
     Rectangle {

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Lens.Views.Controls
 
 // The answers of the message panel: No and Yes for a question, OK for anything else. Each hides
-// the panel before its action runs. Escape presses No, or OK, as a dialog's Escape does.
+// the panel before its action runs. The focus starts on Yes or OK, so that Enter gives it; Escape
+// presses No, or OK, as a dialog's Escape does.
 RowLayout {
     id: root
 
@@ -26,6 +27,7 @@ RowLayout {
         base_alpha: 0.9
         labelMinWidth: 80
         text: qsTrId("Common_Yes")
+        isDefault: true
         onClicked: root.message.answerYes()
     }
 
@@ -36,6 +38,7 @@ RowLayout {
         labelMinWidth: 80
         text: qsTrId("Common_Ok")
         cancels: true
+        isDefault: true
         onClicked: root.message.answerOk()
     }
 }

@@ -15,8 +15,11 @@ Item {
     ScrollView {
         id: scroll
 
+        objectName: "personalInfoScroll"
         anchors.fill: parent
         anchors.margins: 10
+        scrollsByKeys: true
+        Accessible.name: qsTrId("VersionInfo_PersonalInformation")
 
         ColumnLayout {
             width: scroll.availableWidth

@@ -9,6 +9,11 @@ import Lens.Views
 // neither the pointer nor the Tab key, and it leaves the accessible tree: each layer says when an
 // overlay covers it (`coveredByOverlay`). Escape presses the cancelling button of the message or
 // the popup on top, whichever control has the keyboard focus.
+// The keyboard focus always rests on a control the user sees: on a new page its first control, in
+// an overlay that opens its default answer or first control, and when the overlay closes the
+// control it was opened from, or the first control of what lies on top where that one is gone.
+// A control that is hidden while it has the focus hands it on the same way. Where the window
+// shows no control (a firmware update running) the focus rests on none until one appears.
 FocusScope {
     id: root
 
@@ -22,20 +27,25 @@ FocusScope {
     readonly property bool messageOrAbove: root.message.show_message || root.showStartPage || root.removing
     readonly property bool lockOrAbove: App.lock || root.messageOrAbove
     readonly property bool popupOrAbove: root.popup.show_popup || root.lockOrAbove
+    // The lock of a write or a lens removal holds every key, with no overlay above it to take them.
+    readonly property bool keysHeld: (App.lock || root.removing) && !root.message.show_message && !root.showStartPage
+    readonly property Item focusItem: root.Window.activeFocusItem
+    // The control that had the focus last: an overlay that opens keeps it as its opener. One
+    // hidden with the focus stays it (a Connect button while the lens connects), so that a
+    // message that follows gives the focus back to it.
+    property Item lastControl: null
+    property bool keepLastControl: false
+    // The opener of the overlay that closed last, until the focus has gone back to it.
+    property Item returnTo: null
+    // A page was shown since the focus last settled: it takes the focus unless an overlay covers it.
+    property bool newPage: false
 
     // The first shown and enabled button under `item` that Escape presses (`cancels`).
     function cancelButtonIn(item: Item): ButtonBehaviour {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (!child.visible || !child.enabled)
-                continue;
-            if (child instanceof ButtonBehaviour && child["cancels"] === true)
-                return child as ButtonBehaviour;
-            const inner = root.cancelButtonIn(child);
-            if (inner)
-                return inner;
-        }
-        return null;
+        return FocusRules.findIn(item, child => {
+                const button = child as ButtonBehaviour;
+                return button !== null && button.cancels;
+            }) as ButtonBehaviour;
     }
 
     // What lies beneath an overlay is disabled: the message's button, else the popup's.
@@ -47,9 +57,118 @@ FocusScope {
         return true;
     }
 
+    // Where the focus goes when it rests on no control: into the start page, the message or the
+    // popup on top, or onto the page (else the side menu, else the header).
+    function homeOnTop(): Item {
+        if (root.showStartPage)
+            return FocusRules.homeIn(startPage);
+        if (root.message.show_message)
+            return FocusRules.homeIn(messageLayer);
+        if (root.popup.show_popup)
+            return FocusRules.homeIn(popupLayer);
+        return FocusRules.firstControlIn(mainArea) ?? FocusRules.firstControlIn(content) ?? FocusRules.firstControlIn(header);
+    }
+
+    function isInside(item: Item, ancestor: Item): bool {
+        for (let it = item; it; it = it.parent)
+            if (it === ancestor)
+                return true;
+        return false;
+    }
+
+    // Run once the bindings of the change that called for it have settled. A window in the
+    // background has no focus item: what held the focus gets it back when the window is active.
+    // While the keys are held nothing can take the focus: it settles when they are let go. A
+    // picker's open list holds the focus outside the window's layers, and keeps it.
+    function settleFocus() {
+        const item = root.focusItem;
+        if (!root.Window.active || root.keysHeld || (item && !root.isInside(item, root) && !root.isInside(root, item)))
+            return;
+        const newPage = root.newPage;
+        root.newPage = false;
+        const back = FocusRules.isControl(root.returnTo) ? root.returnTo : null;
+        root.returnTo = null;
+        const page = newPage && !root.popupOrAbove ? FocusRules.firstControlIn(mainArea) : null;
+        const target = back ?? page ?? (FocusRules.isControl(item) ? item : root.homeOnTop());
+        if (target && target !== item) {
+            root.keepLastControl = item !== null && item.activeFocusOnTab && !item.visible;
+            target.forceActiveFocus(Qt.OtherFocusReason);
+            root.keepLastControl = false;
+        } else if (!target) {
+            noControl.forceActiveFocus(Qt.OtherFocusReason);
+        }
+    }
+
+    function settleFocusLater() {
+        settleTimer.restart();
+    }
+
+    // A page, or what a page shows in place of its content: its first control takes the focus.
+    function pageShown() {
+        root.newPage = true;
+        root.settleFocusLater();
+    }
+
+    // An overlay opened or closed: `layer` keeps the control it was opened from. When it closes
+    // that control is the last one again, also for an overlay that follows at once (the answer to
+    // a question).
+    function overlayChanged(layer: Item, shown: bool) {
+        if (shown) {
+            layer["opener"] = root.lastControl;
+        } else {
+            root.returnTo = layer["opener"];
+            root.lastControl = root.returnTo;
+        }
+        root.settleFocusLater();
+    }
+
     // Escape reaches the root from whichever control has the focus, or from the root itself.
     focus: true
     Keys.onEscapePressed: event => event.accepted = root.pressCancel()
+    onKeysHeldChanged: root.settleFocusLater()
+    onFocusItemChanged: {
+        if (!root.keepLastControl && FocusRules.isControl(root.focusItem) && root.isInside(root.focusItem, root))
+            root.lastControl = root.focusItem;
+        root.settleFocusLater();
+    }
+    Component.onCompleted: root.settleFocusLater()
+
+    // After the change that called for it, in the next turn of the event loop.
+    Timer {
+        id: settleTimer
+
+        interval: 0
+        onTriggered: root.settleFocus()
+    }
+
+    Connections {
+        target: FocusRules
+
+        function onPageContentReplaced() {
+            root.pageShown();
+        }
+    }
+
+    // Where the focus rests while no control shows, so that it is on no hidden one; the keys that
+    // reach it go on to the root.
+    Item {
+        id: noControl
+
+        objectName: "noControl"
+    }
+
+    Connections {
+        target: root.focusItem
+        ignoreUnknownSignals: true
+
+        function onVisibleChanged() {
+            root.settleFocusLater();
+        }
+
+        function onActiveFocusOnTabChanged() {
+            root.settleFocusLater();
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -110,6 +229,8 @@ FocusScope {
                         }
 
                         Item {
+                            id: mainArea
+
                             objectName: "mainArea"
                             Layout.fillWidth: true
                             Layout.fillHeight: true
@@ -126,6 +247,7 @@ FocusScope {
 
                                 MainView {
                                     anchors.fill: parent
+                                    onPageShown: root.pageShown()
                                 }
                             }
                         }
@@ -152,6 +274,7 @@ FocusScope {
         id: popupLayer
 
         readonly property bool coveredByOverlay: root.lockOrAbove
+        property Item opener: null
 
         objectName: "popupLayer"
         anchors.fill: parent
@@ -163,6 +286,7 @@ FocusScope {
         }
         // By address: the view is compiled only when it is first shown.
         source: active ? "PopupView.qml" : ""
+        onActiveChanged: root.overlayChanged(popupLayer, popupLayer.active)
     }
 
     Rectangle {
@@ -180,6 +304,7 @@ FocusScope {
         id: messageLayer
 
         readonly property bool coveredByOverlay: root.showStartPage
+        property Item opener: null
 
         objectName: "messageLayer"
         anchors.fill: parent
@@ -187,6 +312,7 @@ FocusScope {
         enabled: !messageLayer.coveredByOverlay
         // By address: the view is compiled only when it is first shown.
         source: active ? "MessageView.qml" : ""
+        onActiveChanged: root.overlayChanged(messageLayer, messageLayer.active)
     }
 
     Loader {

@@ -371,10 +371,12 @@ namespace {
 
 QVariantMap describe(QAccessibleInterface *node)
 {
+    const QAccessible::State state = node->state();
     QVariantMap entry{{QStringLiteral("role"), int(node->role())},
         {QStringLiteral("name"), node->text(QAccessible::Name)},
         {QStringLiteral("description"), node->text(QAccessible::Description)},
-        {QStringLiteral("focused"), bool(node->state().focused)}};
+        {QStringLiteral("focused"), bool(state.focused)}, {QStringLiteral("focusable"), bool(state.focusable)},
+        {QStringLiteral("checked"), bool(state.checked)}, {QStringLiteral("selected"), bool(state.selected)}};
     if (QAccessibleValueInterface *value = node->valueInterface()) {
         entry.insert(QStringLiteral("value"), value->currentValue());
         entry.insert(QStringLiteral("minimum"), value->minimumValue());

@@ -27,6 +27,18 @@ TestCase {
         mouseClick(item);
     }
 
+    // Whether the focus frame shows around `control`: the accent colour 2 outside the middle of
+    // each of its sides (the frame lies 1 to 3 outside), in a grab of `area`, an item at the
+    // window's origin.
+    function framed(area, control) {
+        waitForRendering(control);
+        const image = grabImage(area);
+        const at = control.mapToItem(area, 0, 0);
+        const x = at.x, y = at.y, w = control.width, h = control.height;
+        const sides = [[x - 2, y + h / 2], [x + w + 2, y + h / 2], [x + w / 2, y - 2], [x + w / 2, y + h + 2]];
+        return sides.every(side => Qt.colorEqual(image.pixel(side[0], side[1]), Theme.accent));
+    }
+
     // The visible children of `root` whose object names start with `prefix`, top to bottom.
     function visibleNamed(root, prefix) {
         const found = [];

@@ -157,6 +157,31 @@ Item {
             compare(endsShown(root), [3, 9]);
         }
 
+        // A screen reader hears what each picker sets and its current choice, and in the open list
+        // the choice the keys are on.
+        function test_readersHearTheChoiceAndFollowTheOpenList() {
+            const root = openRange(0, [2, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            const limits = App.basic_info.limitPosition;
+            const named = (subject, index) => qsTrId("Accessible_ChoiceOf").arg(qsTrId(subject)).arg(limits[index].name);
+            compare(Bench.accessibleNode(near).name, named("Accessible_AFLimitNear", 2));
+            compare(Bench.accessibleNode(picker(root, "farPicker")).name, named("Accessible_AFLimitFar", 9));
+            for (let i = 0; i < 20 && !near.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(near.activeFocus);
+            keyClick(Qt.Key_Space);
+            tryCompare(near.popup, "opened", true);
+            const followed = () => Bench.accessibleNodes(near.popup.contentItem).filter(node => node.selected && node.focused).map(node => node.name);
+            compare(followed(), [limits[2].name]);
+            keyClick(Qt.Key_Down);
+            compare(followed(), [limits[3].name]);
+            keyClick(Qt.Key_Return);
+            tryCompare(near.popup, "visible", false);
+            compareWrites(["010:93"]);
+            compare(Bench.accessibleNode(near).name, named("Accessible_AFLimitNear", 3));
+        }
+
         // Escape on an open list closes the list only; the next Escape presses the popup's Back.
         function test_escapeClosesTheOpenListFirst() {
             const root = openRange(0, [0, 9]);

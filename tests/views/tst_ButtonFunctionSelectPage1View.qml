@@ -224,8 +224,8 @@ Item {
             compareWrites([]);
         }
 
-        // Tab goes from row to row through Select, help and web, each named by its function, and
-        // Space on a help icon shows the function's tooltip.
+        // The focus starts on the first row's Select, Tab goes from row to row through Select, help
+        // and web, each named by its function, and Space on a help icon shows the function's tooltip.
         function test_keyboardReachesEachRowsButtonsByTheirNames() {
             const root = openEditor(1, holding(1, 9));
             const codes = rowsShown(root);
@@ -236,8 +236,9 @@ Item {
                 if (code !== 0)
                     expected.push(qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_Help")).arg(label), qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_WebHelp")).arg(label));
             }
-            const names = [];
-            for (let i = 0; i < expected.length; ++i) {
+            tryVerify(() => Bench.accessibleNode(top.Window.activeFocusItem).name === expected[0], 3000, "the first Select has the focus");
+            const names = [expected[0]];
+            while (names.length < expected.length) {
                 keyClick(Qt.Key_Tab);
                 names.push(Bench.accessibleNode(top.Window.activeFocusItem).name);
             }

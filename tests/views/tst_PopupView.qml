@@ -228,4 +228,67 @@ Item {
             data.check(root, held);
         }
     }
+
+    // The popups' controls driven by the keys alone, over the whole window.
+    EditorTestCase {
+        name: "PopupViewKeys"
+        container: top
+
+        // Tab until `control` has the focus, at most once round the popup.
+        function tabTo(control) {
+            for (let i = 0; i < 20 && !control.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(control.activeFocus, control.objectName + " takes the focus");
+        }
+
+        // A key that changes the value locks the window while the lens takes it; the focus frame
+        // stays on the control through the write and after it.
+        function test_theFocusFrameStaysThroughTheWrite_data() {
+            return [{
+                    "tag": "radio button",
+                    "popup": PopupIds.RingDirection,
+                    "support": 0x18,
+                    "control": "directionReverse",
+                    "key": Qt.Key_Space,
+                    "writes": ["001:01", "001:01"]
+                }, {
+                    "tag": "slider",
+                    "popup": PopupIds.AdjustmentPinto,
+                    "support": 0x80,
+                    "control": "pintoSlider",
+                    "key": Qt.Key_Right,
+                    "writes": ["013:01", "013:02"]
+                }, {
+                    "tag": "picker",
+                    "control": "nearPicker",
+                    "key": Qt.Key_Down,
+                    "writes": ["010:31", "010:32"]
+                }];
+        }
+
+        function test_theFocusFrameStaysThroughTheWrite(data) {
+            let root;
+            if (data.popup === undefined) {
+                root = openSecondPage(0, 7, holding(0, 4, {
+                            "afLimitPresets": [[0, 3]]
+                        }));
+                Bench.clearReceivedFrames();
+            } else {
+                root = startWith({
+                        "settingSupport": data.support
+                    }, {}, MenuIds.HOME);
+                App.popup.showPopup(data.popup, -1);
+            }
+            const control = find(popup(root), data.control);
+            tabTo(control);
+            verify(framed(top, control), "framed before the first key");
+            keyClick(data.key);
+            compareWrites(data.writes.slice(0, 1));
+            verify(control.activeFocus);
+            verify(framed(top, control), "framed after the first write");
+            keyClick(data.key);
+            compareWrites(data.writes);
+            verify(framed(top, control), "framed after the second write");
+        }
+    }
 }

@@ -107,6 +107,27 @@ Item {
             compare(Bench.settingsByte(0x001), 1);
         }
 
+        // An arrow key on an option chooses its neighbour, written as a click on it is; past the
+        // last option nothing is written.
+        function test_arrowsChooseTheNeighbourAndWriteIt() {
+            const root = openPopup(MountTypes.SonyE, 0);
+            const defaultOption = find(popup(root), "directionDefault");
+            const reverse = find(popup(root), "directionReverse");
+            for (let i = 0; i < 10 && !defaultOption.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(defaultOption.activeFocus);
+            keyClick(Qt.Key_Down);
+            compareWrites(["001:01"]);
+            compare(checkedOptions(root), [false, true]);
+            verify(reverse.activeFocus);
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Up);
+            compareWrites(["001:01", "001:00"]);
+            compare(checkedOptions(root), [true, false]);
+            verify(defaultOption.activeFocus);
+            compare(Bench.settingsByte(0x001), 0);
+        }
+
         function test_backWritesTheSavedDirectionAndClosesAfterIt() {
             const root = openPopup(MountTypes.SonyE, 0);
             clickItem(popup(root), "directionReverse");

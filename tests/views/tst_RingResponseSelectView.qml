@@ -144,6 +144,56 @@ Item {
             compareWrites([]);
         }
 
+        // The contrast of an angle button's label with its fill: the ratio of the relative
+        // luminances of the fill, inside the padding's corner, and of the label's pixel that
+        // differs from it most.
+        function labelContrast(area, button) {
+            const image = grabImage(area);
+            const at = button.mapToItem(area, 0, 0);
+            const luminance = colour => {
+                const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+                return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+            };
+            const inset = button.padding + 1;
+            const fill = luminance(image.pixel(at.x + inset, at.y + inset));
+            let label = fill;
+            for (let y = inset; y < button.height - inset; ++y)
+                for (let x = inset; x < button.width - inset; ++x) {
+                    const l = luminance(image.pixel(at.x + x, at.y + y));
+                    if (Math.abs(l - fill) > Math.abs(label - fill))
+                        label = l;
+                }
+            return (Math.max(fill, label) + 0.05) / (Math.min(fill, label) + 0.05);
+        }
+
+        // While a non-linear response disables the angles, the chosen angle's label stays as
+        // readable on its fill as the other angles' labels on theirs.
+        function test_theChosenAngleStaysReadableWhileDisabled() {
+            const root = openPopup({
+                    "ringResponse": 0,
+                    "ringAngle": 0
+                });
+            verify(!find(popup(root), "angleSelector").enabled);
+            waitForRendering(popup(root));
+            const chosen = labelContrast(top, find(popup(root), "angle0"));
+            const other = labelContrast(top, find(popup(root), "angle1"));
+            verify(other > 1.5, "the other angles' labels stand out: " + other);
+            verify(chosen >= 0.85 * other, "the chosen angle's label " + chosen + " against the others' " + other);
+        }
+
+        // A screen reader hears which angle is chosen: its button is the checked one.
+        function test_theChosenAngleIsCheckedInTheTree() {
+            const root = openPopup({
+                    "ringResponse": 1,
+                    "ringAngle": 1
+                });
+            const checked = () => [0, 1, 2, 3].map(index => Bench.accessibleNode(find(popup(root), "angle" + index)).checked);
+            compare(checked(), [false, true, false, false]);
+            clickItem(popup(root), "angle3");
+            compareWrites(["003:03"]);
+            compare(checked(), [false, false, false, true]);
+        }
+
         function test_eachClickWritesOnce() {
             const root = openPopup({
                     "ringResponse": 1,

@@ -374,6 +374,264 @@ Item {
             verify(shown.length > 3);
             for (const text of shown)
                 verify(names.some(name => name === text || name.startsWith(text + ": ")), "\"" + text + "\" is in the tree");
+            // The texts are no places for the focus: Tab never stops on them.
+            for (const node of Bench.accessibleNodes(root))
+                if (node.role === Accessible.StaticText || node.role === Accessible.Paragraph)
+                    verify(!node.focusable, "\"" + node.name + "\" is not focusable");
+        }
+
+        function focused() {
+            return top.Window.activeFocusItem;
+        }
+
+        // Waits until the keyboard focus is on `item`, which the user sees.
+        function verifyFocusOn(item, what) {
+            verify(item, what);
+            tryVerify(() => focused() === item, 3000, what + " has the focus, not " + (focused() ? focused().objectName || focused().text : "nothing"));
+            verify(item.visible && item.width > 0 && item.height > 0, what + " shows");
+        }
+
+        function within(root, names) {
+            let item = root;
+            for (const name of names) {
+                item = findChild(item, name);
+                verify(item, names.join("/"));
+            }
+            return item;
+        }
+
+        // Tab until `item` has the focus, at most once round the window.
+        function tabTo(item) {
+            for (let i = 0; i < 60 && focused() !== item; ++i)
+                keyClick(Qt.Key_Tab);
+            compare(focused(), item);
+        }
+
+        // From the launch to a setting page by the keys alone: each new page starts with the focus
+        // on its first control.
+        function test_eachNewPageTakesTheFocus() {
+            const root = createRoot(true);
+            verifyFocusOn(findChild(root, "startButton"), "Start");
+            keyClick(Qt.Key_Return);
+            verifyFocusOn(within(root, ["panelWithoutCamera", "connectButton"]), "the first Connect");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "selected_menu", MenuIds.HOME, 5000);
+            verifyFocusOn(within(root, ["homeImage", "switchMarker"]), "the lens picture's first callout");
+            tabTo(within(root, ["homeImage", "ringArea"]));
+            keyClick(Qt.Key_Return);
+            compare(App.selected_menu, MenuIds.RING_SETTING);
+            verifyFocusOn(within(root, ["mainArea", "directionRow", "changeButton"]), "the first Change");
+            tabTo(findChild(root, "menuRow_" + MenuIds.VERSION_INFO));
+            keyClick(Qt.Key_Space);
+            verifyFocusOn(within(root, ["mainArea", "downloadButton"]), "the version page's first button");
+        }
+
+        // An overlay opens with the focus on its default answer or first control, and gives it
+        // back to the control it was opened from when it closes.
+        function test_anOverlayTakesTheFocusAndGivesItBack_data() {
+            return [{
+                    "tag": "popup, Escape",
+                    "menu": MenuIds.RING_SETTING,
+                    "opener": ["directionRow", "changeButton"],
+                    "first": "directionDefault",
+                    "close": [Qt.Key_Escape]
+                }, {
+                    "tag": "popup, its Return button",
+                    "menu": MenuIds.RING_SETTING,
+                    "opener": ["directionRow", "changeButton"],
+                    "first": "directionDefault",
+                    "close": ["popupReturnButton", Qt.Key_Return]
+                }, {
+                    "tag": "popup opened by a click, Back",
+                    "menu": MenuIds.ADJUSTMENT,
+                    "opener": ["pintoRow", "changeButton"],
+                    "click": true,
+                    "first": "pintoSlider",
+                    "close": ["backButton", Qt.Key_Space]
+                }, {
+                    "tag": "question, Escape",
+                    "menu": MenuIds.HOME,
+                    "opener": ["returnToDefaultButton"],
+                    "first": "yesButton",
+                    "close": [Qt.Key_Escape]
+                }, {
+                    "tag": "question, Return",
+                    "menu": MenuIds.HOME,
+                    "opener": ["returnToDefaultButton"],
+                    "first": "yesButton",
+                    "close": [Qt.Key_Return],
+                    "answer": "Home_SettingReturnEnd"
+                }];
+        }
+
+        function test_anOverlayTakesTheFocusAndGivesItBack(data) {
+            Bench.setSetting("visibleAFCustomize", true);
+            const root = createRoot(false);
+            connectLens();
+            App.selected_menu = data.menu;
+            const opener = within(root, ["mainArea"].concat(data.opener));
+            Bench.clearReceivedFrames();
+            if (data.click) {
+                clickItem(findChild(root, data.opener[0]), data.opener[1]);
+            } else {
+                tabTo(opener);
+                keyClick(Qt.Key_Return);
+            }
+            const overlay = data.first === "yesButton" ? findChild(root, "messageLayer") : findChild(root, "popupLayer");
+            tryVerify(() => overlay.item !== null);
+            verifyFocusOn(findChild(overlay.item, data.first), data.first);
+            for (const step of data.close) {
+                if (typeof step === "string")
+                    tabTo(findChild(overlay.item, step));
+                else
+                    keyClick(step);
+            }
+            // Yes resets the lens and tells so, in a message that takes the focus in its turn.
+            if (data.answer) {
+                tryVerify(() => App.message.show_message && App.message.message === qsTrId(data.answer), 5000, "the answer");
+                verify(Bench.receivedWrites().length > 0, "Yes reset the lens");
+                verifyFocusOn(within(overlay, ["messageBand", "okButton"]), "the answer's OK");
+                keyClick(Qt.Key_Return);
+            } else {
+                compare(Bench.receivedWrites(), []);
+            }
+            tryCompare(overlay, "item", null, 3000);
+            verifyFocusOn(opener, "the control the overlay was opened from");
+            Bench.setSetting("visibleAFCustomize", false);
+        }
+
+        // A help panel opened from a popup gives the focus back to its icon, the popup's own
+        // focus comes back to its opener after that.
+        function test_aHelpPanelGivesTheFocusBackToItsIcon() {
+            const root = createRoot(false);
+            connectLens();
+            App.selected_menu = MenuIds.RING_SETTING;
+            const change = within(root, ["mainArea", "responseRow", "changeButton"]);
+            tabTo(change);
+            keyClick(Qt.Key_Space);
+            tryVerify(() => findChild(root, "popupLayer").item !== null);
+            const help = within(root, ["popupLayer", "helpIcon"]);
+            tabTo(help);
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", true);
+            verifyFocusOn(within(root, ["messageLayer", "tooltipBox", "okButton"]), "the help panel's OK");
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", false);
+            verifyFocusOn(help, "the help icon");
+            keyClick(Qt.Key_Escape);
+            tryCompare(App.popup, "show_popup", false);
+            verifyFocusOn(change, "Change");
+        }
+
+        // Messages answered while a write holds the lock, one after the other, give the focus back
+        // to the control the first was opened from once the lock is let go.
+        function test_messagesOverTheLockGiveTheFocusBackAfterIt() {
+            const root = createRoot(false);
+            connectLens();
+            App.selected_menu = MenuIds.HOME;
+            const reset = within(root, ["mainArea", "returnToDefaultButton"]);
+            tabTo(reset);
+            App.lock = true;
+            for (const key of ["Common_LensError", "Common_AppEndError"]) {
+                Bench.showProbeMessage(key);
+                tryCompare(App.message, "show_message", true);
+                verifyFocusOn(within(root, ["messageLayer", "messageBand", "okButton"]), "OK of " + key);
+                keyClick(Qt.Key_Return);
+                tryCompare(App.message, "show_message", false);
+                verify(Bench.probeActionRan());
+            }
+            App.lock = false;
+            verifyFocusOn(reset, "the control the first message was opened from");
+        }
+
+        // The Connect pressed is hidden while the lens connects; the message that the connection
+        // failed gives the focus back to it.
+        function test_aFailedConnectionGivesTheFocusBackToConnect() {
+            const root = createRoot(false);
+            const connect = within(root, ["panelWithCamera", "connectButton"]);
+            tabTo(connect);
+            Bench.addFault("silent");
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", true, 10000);
+            verifyFocusOn(within(root, ["messageLayer", "messageBand", "okButton"]), "OK");
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", false);
+            verifyFocusOn(connect, "the Connect pressed");
+        }
+
+        // Where the opener is gone when the overlay closes, the focus goes to the first control of
+        // what lies on top: Yes to a lens removal leaves the connection page.
+        function test_aGoneOpenerHandsTheFocusToThePage() {
+            const root = createRoot(false);
+            connectLens();
+            tabTo(findChild(root, "lensRemovalButton"));
+            keyClick(Qt.Key_Space);
+            tryCompare(App.message, "show_message", true);
+            verifyFocusOn(within(root, ["messageLayer", "yesButton"]), "Yes");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "connect_state", ConnectStates.NOT_CONNECT, 3000);
+            verifyFocusOn(within(root, ["panelWithoutCamera", "connectButton"]), "the first Connect");
+        }
+
+        // A firmware update by the keys: while it runs no control shows and the focus rests on none
+        // (not on the hidden Update), and the button of its end view takes it when it appears.
+        function test_theEndOfAnUpdateTakesTheFocus() {
+            Bench.offerFirmware("02.00", [{
+                        "device": 0,
+                        "area": 0,
+                        "size": 2048
+                    }]);
+            const root = createRoot(false);
+            connectLens();
+            tryCompare(App.basic_info, "newVersion", "02.00", 5000);
+            App.selected_menu = MenuIds.FIRMWARE_INFO;
+            const update = within(root, ["mainArea", "updateButton"]);
+            tabTo(update);
+            keyClick(Qt.Key_Return);
+            tryCompare(App.message, "show_message", true, 5000);
+            verifyFocusOn(within(root, ["messageLayer", "yesButton"]), "Yes");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "show_menu", false);
+            tryVerify(() => focused() && focused().objectName === "noControl", 3000, "the focus rests on no control");
+            tryCompare(App, "download_state", UpdateStates.Complete, 20000);
+            verifyFocusOn(within(root, ["mainArea", "finishButton"]), "the end view's button");
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "connect_state", ConnectStates.NOT_CONNECT, 3000);
+            verifyFocusOn(within(root, ["panelWithoutCamera", "connectButton"]), "the first Connect");
+        }
+
+        // A control hidden while it has the focus hands it on to the first control of the page
+        // now shown, and Tab reaches every control of the page again.
+        function test_theFocusNeverRestsOnAHiddenControl_data() {
+            return [{
+                    "tag": "licence",
+                    "button": "licenseButton",
+                    "page": "licensePage",
+                    "first": "licenseScroll"
+                }, {
+                    "tag": "personal information",
+                    "button": "personalInfoButton",
+                    "page": "personalInfoPage",
+                    "first": "personalInfoScroll"
+                }];
+        }
+
+        function test_theFocusNeverRestsOnAHiddenControl(data) {
+            const root = createRoot(false);
+            App.selected_menu = MenuIds.VERSION_INFO;
+            const button = within(root, ["mainArea", data.button]);
+            tabTo(button);
+            keyClick(Qt.Key_Return);
+            verifyFocusOn(within(root, [data.page, data.first]), "the text");
+            tabTo(within(root, [data.page, "backButton"]));
+            keyClick(Qt.Key_Return);
+            verifyFocusOn(within(root, ["mainArea", "downloadButton"]), "the version page's first button");
+            const reached = [];
+            for (let i = 0; i < 2; ++i) {
+                keyClick(Qt.Key_Tab);
+                reached.push(focused().objectName);
+            }
+            compare(reached, ["licenseButton", "personalInfoButton"]);
         }
 
         function test_namesFromTheLensAreShownAsPlainText() {

@@ -136,6 +136,37 @@ Item {
         }
     }
 
+    // A radio group of four options, the second hidden and the fourth disabled.
+    Component {
+        id: radioGroupComponent
+
+        Column {
+            RadioButton {
+                text: "First"
+                checked: true
+            }
+            RadioButton {
+                text: "Hidden"
+                visible: false
+            }
+            RadioButton {
+                text: "Third"
+            }
+            RadioButton {
+                text: "Disabled"
+                enabled: false
+            }
+        }
+    }
+
+    Component {
+        id: labelComponent
+
+        LabelText {
+            text: "A text"
+        }
+    }
+
     Component {
         id: holderComponent
 
@@ -348,6 +379,49 @@ Item {
             compare(clicks.count, 1);
         }
 
+        // The arrows move the choice through the options shown and enabled, each move a click;
+        // past either end nothing changes.
+        function test_arrowsMoveTheChoiceInItsGroup_data() {
+            return [{
+                    "tag": "Down and Up",
+                    "forward": Qt.Key_Down,
+                    "back": Qt.Key_Up
+                }, {
+                    "tag": "Right and Left",
+                    "forward": Qt.Key_Right,
+                    "back": Qt.Key_Left
+                }];
+        }
+
+        function test_arrowsMoveTheChoiceInItsGroup(data) {
+            const group = createTemporaryObject(radioGroupComponent, top, {
+                    "x": 20,
+                    "y": 20
+                });
+            const first = group.children[0], hidden = group.children[1];
+            const third = group.children[2], disabled = group.children[3];
+            const choices = [];
+            for (let i = 0; i < group.children.length; ++i) {
+                const option = group.children[i];
+                option.clicked.connect(() => choices.push(option.text));
+            }
+            keyClick(Qt.Key_Tab);
+            tryVerify(() => first.activeFocus, 1000, "Tab reaches the first option");
+            keyClick(data.forward);
+            verify(third.activeFocus, "the next option shown takes the focus");
+            compare([first.checked, third.checked], [false, true]);
+            compare(choices, ["Third"]);
+            keyClick(data.forward);
+            verify(third.activeFocus, "nothing past the last enabled option");
+            compare(choices, ["Third"]);
+            keyClick(data.back);
+            verify(first.activeFocus);
+            compare([first.checked, third.checked], [true, false]);
+            keyClick(data.back);
+            compare(choices, ["Third", "First"]);
+            compare([hidden.checked, disabled.checked], [false, false]);
+        }
+
         function test_enterOpensThePicker_data() {
             return [{
                     "tag": "Space",
@@ -403,6 +477,14 @@ Item {
             compare(nodes[0].role, data.role);
             compare([nodes[0].value, nodes[0].minimum, nodes[0].maximum], data.value);
             compare(nodes[0].description, data.description);
+        }
+
+        // A text is read by its text and is no place for the focus, which Tab never gives it.
+        function test_aTextIsReadButNotFocusable() {
+            const holder = createTemporaryObject(holderComponent, top);
+            labelComponent.createObject(holder);
+            const nodes = Bench.accessibleNodes(holder);
+            compare(nodes.map(node => [node.name, node.focusable]), [["A text", false]]);
         }
 
         // A disabled control says so; a button named by its subject keeps its visible text.

@@ -194,6 +194,15 @@ Item {
             compare(App.selected_menu, data.menu);
         }
 
+        // A screen reader hears which row's page is open: that row alone is selected.
+        function test_theOpenPagesRowIsSelectedInTheTree() {
+            const side = createTemporaryObject(sideComponent, top);
+            const selected = () => [MenuIds.CONNECT, MenuIds.VERSION_INFO].map(menu => Bench.accessibleNode(findChild(side, "menuRow_" + menu)).selected);
+            compare(selected(), [true, false]);
+            App.selected_menu = MenuIds.VERSION_INFO;
+            compare(selected(), [false, true]);
+        }
+
         function test_onlineHelpOpensItsAddress() {
             const side = createTemporaryObject(sideComponent, top);
             clickItem(side, "onlineHelpButton");

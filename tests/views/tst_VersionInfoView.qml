@@ -11,6 +11,14 @@ Item {
     height: 720
 
     Component {
+        id: rootComponent
+
+        RootView {
+            anchors.fill: parent
+        }
+    }
+
+    Component {
         id: mainComponent
 
         MainView {
@@ -24,6 +32,11 @@ Item {
 
         function init() {
             Bench.reset();
+        }
+
+        function cleanup() {
+            top.width = 1024;
+            top.height = 720;
         }
 
         function versionPage() {
@@ -90,6 +103,59 @@ Item {
             compare(Bench.openedAddresses, ["https://example.com/privacy"]);
             click(personal, "backButton");
             verify(findChild(page, "versionPage").visible);
+        }
+
+        // The licence and the personal information are read to their end by the keys alone: the text
+        // takes the focus, Up and Down scroll it by a line, Page Up and Page Down by a page, Home and
+        // End to either end. The licence in the smallest window; the personal information, which
+        // fits there, in a lower one.
+        function test_keysScrollTheTextToItsEnd_data() {
+            return [{
+                    "tag": "licence",
+                    "height": 600,
+                    "button": "licenseButton",
+                    "scroll": "licenseScroll",
+                    "text": "licenseText"
+                }, {
+                    "tag": "personal information",
+                    "height": 400,
+                    "button": "personalInfoButton",
+                    "scroll": "personalInfoScroll",
+                    "text": "personalInfoText"
+                }];
+        }
+
+        function test_keysScrollTheTextToItsEnd(data) {
+            top.width = 800;
+            top.height = data.height;
+            Bench.setSetting("showStartPage", true);
+            const root = createTemporaryObject(rootComponent, top);
+            App.selected_menu = MenuIds.VERSION_INFO;
+            const page = pageOf(findChild(root, "mainArea"));
+            click(page, data.button);
+            const scroll = findChild(page, data.scroll);
+            const text = findChild(scroll, data.text);
+            // Once the layouts have placed the wrapped text.
+            tryVerify(() => scroll.scrollable, 3000, "the text is longer than the view");
+            for (let i = 0; i < 30 && !scroll.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(scroll.activeFocus, "the text takes the focus");
+            const line = scroll.lineStep;
+            const screen = scroll.height - line;
+            const end = scroll.contentHeight - scroll.height;
+            // From the top, wherever a control inside took the view before.
+            const steps = [[Qt.Key_Home, -scroll.contentHeight], [Qt.Key_Down, line], [Qt.Key_Down, line], [Qt.Key_Up, -line], [Qt.Key_PageDown, screen], [Qt.Key_PageUp, -screen], [Qt.Key_End, end], [Qt.Key_Down, line], [Qt.Key_PageUp, -screen], [Qt.Key_Home, -end], [Qt.Key_Up, -line]];
+            let expected = scroll.position;
+            for (const step of steps) {
+                keyClick(step[0]);
+                expected = Math.max(0, Math.min(end, expected + step[1]));
+                compare(scroll.position, expected, "after key " + step[0]);
+                if (expected === end) {
+                    const lastLine = text.mapToItem(scroll, 0, text.height - text.bottomPadding).y;
+                    verify(lastLine <= scroll.height, "the text's end at " + lastLine + " shows in the view of " + scroll.height);
+                }
+            }
+            verify(scroll.activeFocus);
         }
 
         // The page starts afresh each time it is chosen.

@@ -3,8 +3,9 @@ import Lens.Views.Controls
 
 // What every button of the window does, without a style: a click (also Space or Enter while it
 // has the keyboard focus, and the accessible press), the pointer over it, the focus frame, and
-// its name for screen readers. Plain Qt Quick, so that the window's first frame needs no control
-// library.
+// its name for screen readers. A click gives it the keyboard focus, as a desktop's buttons take
+// it, so that the focus comes back to it after what it opened. Plain Qt Quick, so that the
+// window's first frame needs no control library.
 Item {
     id: control
 
@@ -16,6 +17,9 @@ Item {
     // Escape presses it while it is shown and enabled, as a dialog's Escape presses Cancel: the
     // window's root looks for it in the overlay on top.
     property bool cancels: false
+    // The answer of an overlay that the focus starts on, so that Enter gives it as a dialog's
+    // default button does.
+    property bool isDefault: false
     property alias cursorShape: hover.cursorShape
     // How far the focus frame stands outside the button; negative inside it.
     property real focusOutset: 3
@@ -29,6 +33,7 @@ Item {
     Accessible.name: control.subject === "" ? control.text : qsTrId("Accessible_ButtonFor").arg(control.text).arg(control.subject)
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
     Accessible.ignored: Layers.covered(control)
+    Accessible.defaultButton: control.isDefault
     Accessible.onPressAction: control.clicked()
     Keys.onSpacePressed: control.clicked()
     Keys.onReturnPressed: control.clicked()
@@ -44,11 +49,13 @@ Item {
         id: tap
 
         enabled: control.enabled
-        onTapped: control.clicked()
+        onTapped: {
+            control.forceActiveFocus(Qt.MouseFocusReason);
+            control.clicked();
+        }
     }
 
     FocusFrame {
-        shown: control.activeFocus
         outset: control.focusOutset
     }
 }

@@ -4,8 +4,13 @@ import Lens.Views.Controls
 
 // A drop-down choice in the window's own drawing: the choice shown on the shared button gradient,
 // the list below it, opened also by Space or Enter while the picker has the keyboard focus.
+// Screen readers hear what it sets and its current choice ("Near end: 0.5m"), and in the open
+// list the choice the keys are on.
 T.ComboBox {
     id: control
+
+    // What the picker sets.
+    property string subject
 
     // Enter opens the closed list when it is let go, as Space does; on the open list the picker
     // takes the highlighted choice itself.
@@ -27,6 +32,7 @@ T.ComboBox {
     bottomPadding: 5
     hoverEnabled: true
     font.pixelSize: Theme.fontSize
+    Accessible.name: control.subject === "" ? control.displayText : qsTrId("Accessible_ChoiceOf").arg(control.subject).arg(control.displayText)
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
     Accessible.ignored: Layers.covered(control)
     Keys.onReleased: event => control.openList(event)
@@ -46,6 +52,10 @@ T.ComboBox {
         // The choice's name for screen readers, and the text it shows.
         text: choice.modelData
         Accessible.name: choice.text
+        // The keys move the highlight, not the focus, which stays with the picker: the reader
+        // follows the highlighted choice as the focused one.
+        Accessible.selected: choice.highlighted
+        Accessible.focused: choice.highlighted
         hoverEnabled: true
 
         contentItem: Text {
@@ -88,7 +98,7 @@ T.ComboBox {
             anchors.fill: parent
             color: "transparent"
             border.width: 1
-            border.color: control.hovered || control.visualFocus ? Theme.accent : "gray"
+            border.color: control.hovered || control.activeFocus ? Theme.accent : "gray"
         }
     }
 
@@ -114,6 +124,5 @@ T.ComboBox {
     }
 
     FocusFrame {
-        shown: control.visualFocus
     }
 }

@@ -2,12 +2,15 @@ import QtQuick
 import Lens.Views.Controls
 
 // The frame that shows which control a key acts on: the accent colour around its parent, the
-// control, while `shown`. Outside the control by `outset`, so that it shows on any fill; rows
-// that touch their neighbours take it inside (a negative outset).
+// control, while it has the keyboard focus. Outside the control by `outset`, so that it shows on
+// any fill; rows that touch their neighbours take it inside (a negative outset).
 Rectangle {
     id: frame
 
-    required property bool shown
+    // The focus itself, not a control's `visualFocus`: that ends when a change locks the window
+    // for its write, and the focus comes back to the control after it without a reason that
+    // counts as the keyboard's.
+    readonly property bool shown: frame.parent ? frame.parent.activeFocus : false
     property real outset: 3
 
     objectName: "focusFrame"

@@ -2,14 +2,15 @@ import QtQuick
 import Lens.Views.Controls
 
 // A text a user reads: shown as it stands, in the default font and colour, and in the accessible
-// tree with its text, so that a screen reader reads it too.
+// tree with its text, so that a screen reader reads it too. As a paragraph: Qt Quick reports
+// every static text as focusable, though Tab never stops on one.
 Text {
     id: label
 
     textFormat: Text.PlainText
     font.pixelSize: Theme.fontSize
     color: Theme.primaryLabel
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: label.text
     Accessible.ignored: Layers.covered(label)
 }

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Lens.Views.Controls
 
 // A radio button in the window's own drawing; Space or Enter chooses it while it has the
-// keyboard focus.
+// keyboard focus, and the arrow keys choose the option before or after it in its group.
 T.RadioButton {
     id: control
 
@@ -12,6 +12,24 @@ T.RadioButton {
         if (control.checkable)
             control.checked = true;
         control.clicked();
+    }
+
+    // The group is the radio buttons shown and enabled beside this one in its parent. The option
+    // `step` places after this one (before it for a negative step) takes the focus and is chosen
+    // as a click chooses it; past either end nothing changes.
+    function chooseNeighbour(step: int) {
+        const options = [];
+        const siblings = control.parent.children;
+        for (let i = 0; i < siblings.length; ++i) {
+            const option = siblings[i] as RadioButton;
+            if (option && option.visible && option.enabled)
+                options.push(option);
+        }
+        const next = options[options.indexOf(control) + step];
+        if (!next)
+            return;
+        next.forceActiveFocus(Qt.TabFocusReason);
+        next.choose();
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
@@ -25,6 +43,10 @@ T.RadioButton {
     Accessible.ignored: Layers.covered(control)
     Keys.onReturnPressed: control.choose()
     Keys.onEnterPressed: control.choose()
+    Keys.onUpPressed: control.chooseNeighbour(-1)
+    Keys.onLeftPressed: control.chooseNeighbour(-1)
+    Keys.onDownPressed: control.chooseNeighbour(1)
+    Keys.onRightPressed: control.chooseNeighbour(1)
 
     indicator: Rectangle {
         x: control.leftPadding
@@ -59,6 +81,5 @@ T.RadioButton {
     }
 
     FocusFrame {
-        shown: control.visualFocus
     }
 }

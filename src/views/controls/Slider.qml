@@ -48,6 +48,5 @@ T.Slider {
     }
 
     FocusFrame {
-        shown: control.visualFocus
     }
 }

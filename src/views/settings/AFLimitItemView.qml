@@ -31,7 +31,7 @@ RowLayout {
         Layout.rightMargin: 10
         model: edit.nearChoices
         currentIndex: edit.nearChoice
-        Accessible.name: qsTrId("Accessible_AFLimitNear")
+        subject: qsTrId("Accessible_AFLimitNear")
         onActivated: index => edit.chooseNear(index)
     }
 
@@ -59,7 +59,7 @@ RowLayout {
         visible: !edit.farFixed
         model: edit.farChoices
         currentIndex: edit.farChoice
-        Accessible.name: qsTrId("Accessible_AFLimitFar")
+        subject: qsTrId("Accessible_AFLimitFar")
         onActivated: index => edit.chooseFar(index)
     }
 

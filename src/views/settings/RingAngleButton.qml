@@ -1,7 +1,9 @@
 import QtQuick
 import Lens.Views.Controls
 
-// One angle of the ring angle selector; the current angle stands on the accent colour.
+// One angle of the ring angle selector; the current angle stands on the accent colour, and
+// screen readers hear it as the checked one. While the selector is disabled its label takes the
+// label colour, as the window's other disabled texts do: white would fade into the faded accent.
 ToggleButtonStyle {
     id: control
 
@@ -9,7 +11,9 @@ ToggleButtonStyle {
 
     base_alpha: 0.0
     labelWidth: 50
-    foreground: control.marked ? "white" : Theme.primaryForeground
+    Accessible.checkable: true
+    Accessible.checked: control.marked
+    foreground: control.marked && control.enabled ? "white" : Theme.primaryForeground
 
     // Behind the style's fill, border and label, within the padding.
     Rectangle {
