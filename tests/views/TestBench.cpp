@@ -423,3 +423,8 @@ QVariantMap TestBench::accessibleNode(QQuickItem *item) const
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
     return node ? describe(node) : QVariantMap();
 }
+
+void TestBench::watchItemsLeaving(QQuickItem *item)
+{
+    leaving.watch(item->window()->contentItem());
+}

@@ -3,6 +3,7 @@
 #include "DiagnosticCapture.h"
 #include "FilePanels.h"
 #include "FirmwareImage.h"
+#include "ShownWhileLeaving.h"
 #include "SimulatedLink.h"
 #include "TestContentServer.h"
 
@@ -89,6 +90,11 @@ public:
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
     // The same for `item` alone.
     Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;
+    // From now on, and until the next call, the items of `item`'s window as they stand now are
+    // watched for one that shows while it is being destroyed; itemsShownWhileLeaving() names
+    // those that did.
+    Q_INVOKABLE void watchItemsLeaving(QQuickItem *item);
+    Q_INVOKABLE QStringList itemsShownWhileLeaving() const { return leaving.shown(); }
 
     // Newer firmware for the default lens: its information file names `version` and a firmware
     // file of the images ({device, area, size}), which is served unless `withFile` is false.
@@ -145,4 +151,5 @@ private:
     QList<FirmwareImage> offered;
     bool lensGone = false;
     DiagnosticCapture diagnostics;
+    ShownWhileLeaving leaving;
 };

@@ -44,6 +44,11 @@ T.ComboBox {
         required property int index
         required property string modelData
 
+        // The choices belong to the picker, not to the list: they are destroyed with the picker
+        // while they may still hang in the closed list. Hidden with the list, a choice stays
+        // hidden as it leaves it; Qt 6.4 would show it then, half destroyed, and a screen reader
+        // that asks the shown choice what it is crashes the program.
+        visible: choice.ListView.view ? choice.ListView.view.visible : false
         width: choice.ListView.view ? choice.ListView.view.width : implicitWidth
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 5
