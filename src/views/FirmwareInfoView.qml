@@ -57,6 +57,8 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
+            // The buttons show once the server has told of newer firmware, maybe after the page.
+            onVisibleChildrenChanged: FocusRules.pageControlsShown()
 
             CustomButtonStyle {
                 objectName: "releaseNotesButton"

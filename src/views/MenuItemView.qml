@@ -6,7 +6,8 @@ import Lens.Views
 
 // One row of the side menu: its picture and label, the corner mark while its page is shown and
 // the "NEW" band when something newer exists. A click, or Space or Enter while it has the keyboard
-// focus, selects its page, whatever is shown.
+// focus, selects its page, whatever is shown. Up and Down move the focus to the row above or
+// below, Home and End to the first or the last row.
 ButtonBehaviour {
     id: root
 
@@ -17,6 +18,15 @@ ButtonBehaviour {
     required property bool isNew
     readonly property bool selected: App.selected_menu === root.menuId
 
+    // Moves the focus to the row `pick` chooses among the rows shown, from their list and this
+    // row's place in it.
+    function focusRow(pick: var) {
+        const rows = FocusRules.groupOf(root, item => (item as MenuItemView) !== null);
+        const row = pick(rows, rows.indexOf(root)) as MenuItemView;
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     objectName: "menuRow_" + root.menuId
     implicitHeight: 52
     text: qsTrId(root.labelKey)
@@ -25,6 +35,17 @@ ButtonBehaviour {
     Accessible.role: Accessible.MenuItem
     Accessible.selectable: true
     Accessible.selected: root.selected
+    Keys.onUpPressed: root.focusRow((rows, at) => rows[at - 1])
+    Keys.onDownPressed: root.focusRow((rows, at) => rows[at + 1])
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home)
+            root.focusRow(rows => rows[0]);
+        else if (event.key === Qt.Key_End)
+            root.focusRow(rows => rows[rows.length - 1]);
+        else
+            return;
+        event.accepted = true;
+    }
     onClicked: App.selected_menu = root.menuId
 
     Rectangle {

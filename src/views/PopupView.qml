@@ -3,7 +3,8 @@ import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The settings popups: a dimming layer over the window with the open popup centred on it,
-// created anew whenever the popup or the editor's page changes.
+// created anew whenever the popup or the editor's page changes. The editor's second page is a
+// sub-page of its first: Back from it gives the focus to the row that opened it.
 Item {
     id: root
 
@@ -20,6 +21,17 @@ Item {
             return adjustmentPopup;
         default:
             return null;
+        }
+    }
+
+    Connections {
+        target: App.popup
+
+        function onPage_indexChanged() {
+            if (App.popup.page_index === 0)
+                FocusRules.subPageClosed();
+            else
+                FocusRules.subPageOpened();
         }
     }
 

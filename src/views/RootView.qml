@@ -34,11 +34,21 @@ FocusScope {
     // hidden with the focus stays it (a Connect button while the lens connects), so that a
     // message that follows gives the focus back to it.
     property Item lastControl: null
+    // Where it stood (FocusRules.addressOf), also once it is gone with what it opened.
+    property var lastControlAddress: []
     property bool keepLastControl: false
     // The opener of the overlay that closed last, until the focus has gone back to it.
     property Item returnTo: null
     // A page was shown since the focus last settled: it takes the focus unless an overlay covers it.
     property bool newPage: false
+    // The control that opened the sub-page shown, and where it is (FocusRules.addressOf), for
+    // Back: the content it stood in may have been built anew meanwhile (the editor's first page).
+    property Item subPageOpener: null
+    property var subPageOpenerAddress: []
+    // Where the opener of the sub-page that closed last stood, until the focus has gone back to it.
+    property var returnAddress: []
+    // Where the focus went in place of a new page that had no control yet, while it stays there.
+    property Item standIn: null
 
     // The first shown and enabled button under `item` that Escape presses (`cancels`).
     function cancelButtonIn(item: Item): ButtonBehaviour {
@@ -86,10 +96,14 @@ FocusScope {
             return;
         const newPage = root.newPage;
         root.newPage = false;
-        const back = FocusRules.isControl(root.returnTo) ? root.returnTo : null;
+        const back = FocusRules.isControl(root.returnTo) ? root.returnTo : FocusRules.findAt(root, root.returnAddress);
         root.returnTo = null;
-        const page = newPage && !root.popupOrAbove ? FocusRules.firstControlIn(mainArea) : null;
+        root.returnAddress = [];
+        const pageWanted = newPage && !root.popupOrAbove;
+        const page = pageWanted ? FocusRules.firstControlIn(mainArea) : null;
         const target = back ?? page ?? (FocusRules.isControl(item) ? item : root.homeOnTop());
+        if (pageWanted && !back && !page)
+            root.standIn = target;
         if (target && target !== item) {
             root.keepLastControl = item !== null && item.activeFocusOnTab && !item.visible;
             target.forceActiveFocus(Qt.OtherFocusReason);
@@ -109,15 +123,29 @@ FocusScope {
         root.settleFocusLater();
     }
 
+    // A main page shown: whatever sub-page there was is gone with it.
+    function mainPageShown() {
+        root.forgetSubPage();
+        root.pageShown();
+    }
+
+    function forgetSubPage() {
+        root.subPageOpener = null;
+        root.subPageOpenerAddress = [];
+    }
+
     // An overlay opened or closed: `layer` keeps the control it was opened from. When it closes
     // that control is the last one again, also for an overlay that follows at once (the answer to
-    // a question).
+    // a question). The popup takes the editor's sub-page with it.
     function overlayChanged(layer: Item, shown: bool) {
+        if (layer === popupLayer)
+            root.forgetSubPage();
         if (shown) {
             layer["opener"] = root.lastControl;
         } else {
             root.returnTo = layer["opener"];
             root.lastControl = root.returnTo;
+            root.lastControlAddress = FocusRules.addressOf(root.returnTo, root);
         }
         root.settleFocusLater();
     }
@@ -127,8 +155,12 @@ FocusScope {
     Keys.onEscapePressed: event => event.accepted = root.pressCancel()
     onKeysHeldChanged: root.settleFocusLater()
     onFocusItemChanged: {
-        if (!root.keepLastControl && FocusRules.isControl(root.focusItem) && root.isInside(root.focusItem, root))
+        if (root.focusItem !== root.standIn)
+            root.standIn = null;
+        if (!root.keepLastControl && FocusRules.isControl(root.focusItem) && root.isInside(root.focusItem, root)) {
             root.lastControl = root.focusItem;
+            root.lastControlAddress = FocusRules.addressOf(root.focusItem, root);
+        }
         root.settleFocusLater();
     }
     Component.onCompleted: root.settleFocusLater()
@@ -147,6 +179,44 @@ FocusScope {
         function onPageContentReplaced() {
             root.pageShown();
         }
+
+        function onPageControlsShown() {
+            if (root.standIn && root.focusItem === root.standIn)
+                root.pageShown();
+        }
+
+        function onSubPageOpened() {
+            root.subPageOpener = root.lastControl;
+            root.subPageOpenerAddress = root.lastControlAddress;
+            root.pageShown();
+        }
+
+        function onSubPageClosed() {
+            if (root.subPageOpenerAddress.length === 0)
+                return;
+            root.returnTo = root.subPageOpener;
+            root.returnAddress = root.subPageOpenerAddress;
+            root.forgetSubPage();
+            root.settleFocusLater();
+        }
+    }
+
+    // Space, Enter, Return and Escape act on the control they were pressed on alone.
+    KeyStrokeGuard {
+        window: root.Window.window
+    }
+
+    // The focus frame shows after a key, not after a click.
+    LastInput {
+        id: lastInput
+
+        window: root.Window.window
+    }
+
+    Binding {
+        target: FocusRules
+        property: "framesShown"
+        value: lastInput.keyboard
     }
 
     // Where the focus rests while no control shows, so that it is on no hidden one; the keys that
@@ -247,7 +317,7 @@ FocusScope {
 
                                 MainView {
                                     anchors.fill: parent
-                                    onPageShown: root.pageShown()
+                                    onPageShown: root.mainPageShown()
                                 }
                             }
                         }

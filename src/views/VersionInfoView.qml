@@ -11,6 +11,13 @@ Item {
     // 0 the version page, 1 the licence, 2 the personal information.
     property int version_view_state: 0
 
+    onVersion_view_stateChanged: {
+        if (root.version_view_state === 0)
+            FocusRules.subPageClosed();
+        else
+            FocusRules.subPageOpened();
+    }
+
     ColumnLayout {
         objectName: "versionPage"
         anchors.fill: parent

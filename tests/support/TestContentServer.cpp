@@ -3,6 +3,7 @@
 #include <QHttpServerRequest>
 #include <QNetworkInterface>
 #include <algorithm>
+#include <memory>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -23,6 +24,13 @@ TestContentServer::TestContentServer()
             return;
         }
         const auto answer = answers.value(path, {Status::NotFound, QByteArray()});
+        if (const int delayMs = delays.value(path); delayMs > 0) {
+            auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
+            QTimer::singleShot(delayMs, &server, [later, answer] {
+                later->write(answer.second, "application/octet-stream", answer.first);
+            });
+            return;
+        }
         responder.write(answer.second, "application/octet-stream", answer.first);
     });
     QObject::connect(&silentServer, &QTcpServer::newConnection, &silentServer, [this] {
@@ -78,10 +86,16 @@ void TestContentServer::hangUpSilently()
         delete socket;
 }
 
+void TestContentServer::delay(const QString &path, int delayMs)
+{
+    delays.insert(path, delayMs);
+}
+
 void TestContentServer::clear()
 {
     answers.clear();
     redirects.clear();
+    delays.clear();
     requested.clear();
     hangingUp = false;
 }

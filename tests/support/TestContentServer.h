@@ -34,6 +34,8 @@ public:
     void serve(const QString &path, Status status, const QByteArray &body);
     // Answers `path` with a redirect (302) to `location`.
     void redirect(const QString &path, const QString &location);
+    // Answers `path` `delayMs` after each request for it, until clear().
+    void delay(const QString &path, int delayMs);
     void clear();
     // From now until clear(), the silent server hangs up on every connection, those it holds
     // and those to come (a client tries again on a connection closed before any answer).
@@ -58,6 +60,7 @@ private:
     RefusingPort refusing;
     QHash<QString, std::pair<Status, QByteArray>> answers;
     QHash<QString, QString> redirects;
+    QHash<QString, int> delays;
     QStringList requested;
     bool hangingUp = false;
     QString serverAddress;

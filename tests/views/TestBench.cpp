@@ -185,6 +185,11 @@ void TestBench::serve(const QString &path, const QString &body)
     server->serve(path, TestContentServer::Status::Ok, body.toUtf8());
 }
 
+void TestBench::delayLensInformation(int delayMs)
+{
+    server->delay(QStringLiteral("/varnelo/lens/VL50SE.xml"), delayMs);
+}
+
 void TestBench::clearAddresses()
 {
     opened.clear();
@@ -236,6 +241,7 @@ void TestBench::reset()
         offered.clear();
         server->serve(QStringLiteral("/varnelo/lens/VL50SE.xml"), TestContentServer::Status::NotFound, {});
     }
+    server->delay(QStringLiteral("/varnelo/lens/VL50SE.xml"), 0);
     link->lens().setSettingsImage(SettingsImageBuilder().build());
     link->lens().setLoaderGreeting(QByteArrayLiteral("C"));
     link->lens().setEotAnswers(QByteArray(1, '\x15'), QByteArray(1, '\x06'));

@@ -62,6 +62,8 @@ public:
 
     // Answers `path` on the content server.
     Q_INVOKABLE void serve(const QString &path, const QString &body);
+    // The content server answers the default lens's information file `delayMs` late, until reset().
+    Q_INVOKABLE void delayLensInformation(int delayMs);
 
     Q_INVOKABLE QVariant setting(const QString &key) const;
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);

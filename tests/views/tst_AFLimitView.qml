@@ -182,6 +182,74 @@ Item {
             compare(Bench.accessibleNode(near).name, named("Accessible_AFLimitNear", 3));
         }
 
+        // The key that answers a message over a picker (a refused choice's, the quit key's) acts
+        // once: its press answers, and its release, after the focus is back on the picker, opens
+        // no list and writes nothing.
+        function test_theKeyThatAnswersAMessageActsOnce_data() {
+            const rows = [];
+            for (const [name, key] of [["Return", Qt.Key_Return], ["Space", Qt.Key_Space]]) {
+                rows.push({
+                        "tag": name + " on a refused choice's OK",
+                        "key": key,
+                        "refused": true
+                    });
+                rows.push({
+                        "tag": name + " on the quit key's message",
+                        "key": key,
+                        "refused": false
+                    });
+            }
+            return rows;
+        }
+
+        function test_theKeyThatAnswersAMessageActsOnce(data) {
+            const root = openRange(0, [2, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            near.forceActiveFocus();
+            if (data.refused) {
+                Bench.addRefusal(0x85);
+                keyClick(Qt.Key_Down);
+            } else {
+                Bench.showProbeMessage("Common_AppEndError");
+            }
+            tryCompare(App.message, "show_message", true, 3000);
+            const ok = find(find(messagePanel(root), "messageBand"), "okButton");
+            tryVerify(() => ok.activeFocus, 3000, "OK takes the focus");
+            tryCompare(App, "lock", data.refused);
+            Bench.clearReceivedFrames();
+            keyPress(data.key);
+            tryCompare(App.message, "show_message", false);
+            tryVerify(() => near.activeFocus, 3000, "the picker has the focus back");
+            keyRelease(data.key);
+            wait(100);
+            verify(!near.popup.visible, "no list opened");
+            compare(Bench.receivedFrames(), []);
+            compare(endsShown(root), [2, 9]);
+        }
+
+        // A list opened by a key under a resting pointer stays on the current choice; the pointer
+        // takes the highlight once it moves.
+        function test_aRestingPointerTakesNoChoice() {
+            const root = openRange(0, [4, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            // Where the list's first choice opens, just below the picker.
+            mouseMove(near, near.width / 2, near.height + 8);
+            near.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(near.popup, "opened", true);
+            waitForRendering(near.popup.contentItem);
+            wait(100);
+            compare(near.highlightedIndex, 4);
+            const list = near.popup.contentItem;
+            mouseMove(list, list.width / 2 + 4, 8);
+            tryCompare(near, "highlightedIndex", 0);
+            keyClick(Qt.Key_Escape);
+            tryCompare(near.popup, "visible", false);
+            compareWrites([]);
+        }
+
         // Escape on an open list closes the list only; the next Escape presses the popup's Back.
         function test_escapeClosesTheOpenListFirst() {
             const root = openRange(0, [0, 9]);

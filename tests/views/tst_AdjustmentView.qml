@@ -163,6 +163,23 @@ Item {
             compare(find(popup(root), "pintoValue").text, "1");
         }
 
+        // Up and Down step as Right and Left do, Page Up and Page Down by a tenth of the range
+        // (2 of -10 to 10), Home and End to the ends; each key is one write of where it ends, and
+        // a key at an end writes nothing.
+        function test_everyKeyOfTheSliderIsOneWrite() {
+            const root = openPopup({});
+            const control = slider(root);
+            control.forceActiveFocus();
+            const written = [];
+            for (const [key, value] of [[Qt.Key_Up, "01"], [Qt.Key_PageUp, "03"], [Qt.Key_End, "0A"], [Qt.Key_PageUp, null], [Qt.Key_Down, "09"], [Qt.Key_PageDown, "07"], [Qt.Key_Home, "F6"], [Qt.Key_Down, null]]) {
+                keyClick(key);
+                if (value)
+                    written.push("013:" + value);
+                compareWrites(written);
+            }
+            compare(find(popup(root), "pintoValue").text, "-10");
+        }
+
         function test_backAfterAnEditWritesTheSavedValueAndCloses() {
             const root = openPopup({}, {
                     "pinto": 1

@@ -28,6 +28,49 @@ Item {
                 });
         }
 
+        // Back from the second page, by the keys or a click, gives the focus to the Select of
+        // the row that opened it, on the first page built anew: also when Back wrote the position's
+        // old function, of another row, back.
+        function test_backGivesTheFocusToTheRowThatOpenedThePage_data() {
+            return [{
+                    "tag": "Escape",
+                    "close": [Qt.Key_Escape]
+                }, {
+                    "tag": "Back by Return",
+                    "close": ["backButton", Qt.Key_Return]
+                }, {
+                    "tag": "Back by a click",
+                    "close": ["backButton"],
+                    "click": true
+                }];
+        }
+
+        function test_backGivesTheFocusToTheRowThatOpenedThePage(data) {
+            const root = openEditor(1, holding(1, 5));
+            const focused = () => top.Window.activeFocusItem;
+            const tabTo = control => {
+                for (let i = 0; i < 30 && focused() !== control; ++i)
+                    keyClick(Qt.Key_Tab);
+                compare(focused(), control);
+            };
+            tabTo(find(find(popup(root), "functionRow_7"), "selectButton"));
+            keyClick(Qt.Key_Return);
+            tryCompare(App.popup, "page_index", 1, 3000);
+            tryCompare(App, "lock", false, 3000);
+            for (const step of data.close) {
+                if (typeof step !== "string")
+                    keyClick(step);
+                else if (data.click)
+                    clickItem(popup(root), step);
+                else
+                    tabTo(find(popup(root), step));
+            }
+            tryCompare(App.popup, "page_index", 0, 3000);
+            const opener = find(find(popup(root), "functionRow_7"), "selectButton");
+            tryVerify(() => focused() === opener, 3000, "the row's Select has the focus, not " + focused().objectName);
+            compare(App.lens_setting.bt_func[1], 5);
+        }
+
         function test_theSectionFollowsTheChosenFunction_data() {
             return [{
                     "tag": "AF/MF by click",

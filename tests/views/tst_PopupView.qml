@@ -248,20 +248,21 @@ Item {
                     "tag": "radio button",
                     "popup": PopupIds.RingDirection,
                     "support": 0x18,
+                    "tabStop": "directionDefault",
                     "control": "directionReverse",
-                    "key": Qt.Key_Space,
+                    "keys": [Qt.Key_Down, Qt.Key_Space],
                     "writes": ["001:01", "001:01"]
                 }, {
                     "tag": "slider",
                     "popup": PopupIds.AdjustmentPinto,
                     "support": 0x80,
                     "control": "pintoSlider",
-                    "key": Qt.Key_Right,
+                    "keys": [Qt.Key_Right, Qt.Key_Right],
                     "writes": ["013:01", "013:02"]
                 }, {
                     "tag": "picker",
                     "control": "nearPicker",
-                    "key": Qt.Key_Down,
+                    "keys": [Qt.Key_Down, Qt.Key_Down],
                     "writes": ["010:31", "010:32"]
                 }];
         }
@@ -280,13 +281,14 @@ Item {
                 App.popup.showPopup(data.popup, -1);
             }
             const control = find(popup(root), data.control);
-            tabTo(control);
-            verify(framed(top, control), "framed before the first key");
-            keyClick(data.key);
+            const tabStop = find(popup(root), data.tabStop ?? data.control);
+            tabTo(tabStop);
+            verify(framed(top, tabStop), "framed before the first key");
+            keyClick(data.keys[0]);
             compareWrites(data.writes.slice(0, 1));
             verify(control.activeFocus);
             verify(framed(top, control), "framed after the first write");
-            keyClick(data.key);
+            keyClick(data.keys[1]);
             compareWrites(data.writes);
             verify(framed(top, control), "framed after the second write");
         }

@@ -30,6 +30,36 @@ Item {
             return [find(shown, "directionDefault").checked, find(shown, "directionReverse").checked];
         }
 
+        // The two options are one Tab stop, entered at the chosen one, or at the first where the
+        // lens holds neither; Shift+Tab enters there too.
+        function test_theOptionsAreOneTabStop_data() {
+            return [{
+                    "tag": "reverse chosen",
+                    "direction": 1,
+                    "stop": "directionReverse"
+                }, {
+                    "tag": "neither chosen",
+                    "direction": 5,
+                    "stop": "directionDefault"
+                }];
+        }
+
+        function test_theOptionsAreOneTabStop(data) {
+            const root = openPopup(MountTypes.SonyE, data.direction);
+            const focusedName = () => top.Window.activeFocusItem.objectName;
+            for (const key of [Qt.Key_Tab, Qt.Key_Backtab]) {
+                const reached = [];
+                for (let i = 0; i < 8; ++i) {
+                    keyClick(key);
+                    reached.push(focusedName());
+                }
+                const options = reached.filter(name => name.startsWith("direction"));
+                verify(options.length > 0, "the group is reached");
+                compare(options.filter(name => name !== data.stop), [], "no other option is a Tab stop");
+            }
+            compareWrites([]);
+        }
+
         function test_followCameraBoxOnlyOnNikonZ_data() {
             return [{
                     "tag": "Sony E",

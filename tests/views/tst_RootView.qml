@@ -426,6 +426,89 @@ Item {
             verifyFocusOn(within(root, ["mainArea", "downloadButton"]), "the version page's first button");
         }
 
+        // Whichever Connect is pressed, the page shown after the connection has the focus on its
+        // first control.
+        function test_everyWayOfConnectingFocusesThePageShown_data() {
+            return [{
+                    "tag": "without a camera body",
+                    "panel": "panelWithoutCamera",
+                    "menu": MenuIds.HOME,
+                    "first": ["homeImage", "switchMarker"]
+                }, {
+                    "tag": "through a camera body",
+                    "panel": "panelWithCamera",
+                    "status": 2,
+                    "menu": MenuIds.HOME,
+                    "first": ["homeImage", "switchMarker"]
+                }, {
+                    "tag": "to update the firmware",
+                    "panel": "panelFirmwareUpdate",
+                    "menu": MenuIds.FIRMWARE_INFO,
+                    "first": ["mainArea", "releaseNotesButton"]
+                }, {
+                    "tag": "to update the firmware, the server answering after the page shows",
+                    "panel": "panelFirmwareUpdate",
+                    "lateAnswer": true,
+                    "menu": MenuIds.FIRMWARE_INFO,
+                    "first": ["mainArea", "releaseNotesButton"]
+                }];
+        }
+
+        function test_everyWayOfConnectingFocusesThePageShown(data) {
+            Bench.offerFirmware("02.00", [{
+                        "device": 0,
+                        "area": 0,
+                        "size": 1024
+                    }]);
+            if (data.status)
+                Bench.setConnectStatus(data.status);
+            if (data.lateAnswer)
+                Bench.delayLensInformation(1000);
+            const root = createRoot(false);
+            tabTo(within(root, [data.panel, "connectButton"]));
+            keyClick(Qt.Key_Return);
+            tryCompare(App, "selected_menu", data.menu, 5000);
+            verifyFocusOn(within(root, data.first), "the page's first control");
+        }
+
+        // The focus frame follows the last input: it shows at launch and after a key, also where
+        // the window then puts the focus; a click leaves none on what it pressed or on the page it
+        // opened, until the next key.
+        function frameShows(control) {
+            const frame = findChild(control, "focusFrame");
+            verify(frame, "the frame of " + control.objectName);
+            return frame.visible;
+        }
+
+        function test_theFrameFollowsTheLastInput() {
+            const root = createRoot(true);
+            const start = findChild(root, "startButton");
+            verifyFocusOn(start, "Start");
+            verify(frameShows(start), "framed at launch");
+            clickItem(root, "startButton");
+            const connect = within(root, ["panelWithoutCamera", "connectButton"]);
+            verifyFocusOn(connect, "the first Connect");
+            verify(!frameShows(connect), "no frame on the page a click opened");
+            const about = findChild(root, "menuRow_" + MenuIds.VERSION_INFO);
+            clickItem(root, "menuRow_" + MenuIds.VERSION_INFO);
+            const download = within(root, ["mainArea", "downloadButton"]);
+            verifyFocusOn(download, "the version page's first button");
+            verify(!frameShows(download), "no frame after a click");
+            keyClick(Qt.Key_Tab);
+            const licence = within(root, ["mainArea", "licenseButton"]);
+            verifyFocusOn(licence, "the next button");
+            verify(frameShows(licence), "framed after a key");
+            clickItem(root, "licenseButton");
+            verify(!frameShows(licence), "no frame on the clicked button");
+            keyClick(Qt.Key_Return);
+            const scroll = within(root, ["licensePage", "licenseScroll"]);
+            verifyFocusOn(scroll, "the licence");
+            verify(frameShows(scroll), "framed where a key put the focus");
+            mouseClick(about);
+            verifyFocusOn(about, "the clicked row");
+            verify(!frameShows(about), "no frame after a click");
+        }
+
         // An overlay opens with the focus on its default answer or first control, and gives it
         // back to the control it was opened from when it closes.
         function test_anOverlayTakesTheFocusAndGivesItBack_data() {
@@ -601,18 +684,21 @@ Item {
         }
 
         // A control hidden while it has the focus hands it on to the first control of the page
-        // now shown, and Tab reaches every control of the page again.
+        // now shown; Back gives it to the button that opened the sub-page, and Tab goes on from
+        // there, as Shift+Tab does.
         function test_theFocusNeverRestsOnAHiddenControl_data() {
             return [{
                     "tag": "licence",
                     "button": "licenseButton",
                     "page": "licensePage",
-                    "first": "licenseScroll"
+                    "first": "licenseScroll",
+                    "before": "downloadButton"
                 }, {
                     "tag": "personal information",
                     "button": "personalInfoButton",
                     "page": "personalInfoPage",
-                    "first": "personalInfoScroll"
+                    "first": "personalInfoScroll",
+                    "before": "licenseButton"
                 }];
         }
 
@@ -625,13 +711,9 @@ Item {
             verifyFocusOn(within(root, [data.page, data.first]), "the text");
             tabTo(within(root, [data.page, "backButton"]));
             keyClick(Qt.Key_Return);
-            verifyFocusOn(within(root, ["mainArea", "downloadButton"]), "the version page's first button");
-            const reached = [];
-            for (let i = 0; i < 2; ++i) {
-                keyClick(Qt.Key_Tab);
-                reached.push(focused().objectName);
-            }
-            compare(reached, ["licenseButton", "personalInfoButton"]);
+            verifyFocusOn(button, "the button that opened the page");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            compare(focused().objectName, data.before);
         }
 
         function test_namesFromTheLensAreShownAsPlainText() {

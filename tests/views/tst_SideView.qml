@@ -194,6 +194,33 @@ Item {
             compare(App.selected_menu, data.menu);
         }
 
+        // Up and Down move the focus between the rows, across the line between the two groups and
+        // never past either end; Home and End go to the first and the last row. Nothing opens.
+        function test_arrowsMoveBetweenTheRows() {
+            Bench.setLens({
+                    "settingSupport": 0xFF
+                });
+            const side = createTemporaryObject(sideComponent, top);
+            connectLens();
+            const M = MenuIds;
+            const rows = [M.HOME, M.CSW_CBT_SETTING, M.RING_SETTING, M.FIRMWARE_INFO, M.VERSION_INFO, M.FUNCTION_DESCRIPTION];
+            findChild(side, "menuRow_" + M.HOME).forceActiveFocus();
+            const visited = [];
+            const press = (key, times) => {
+                for (let i = 0; i < times; ++i) {
+                    keyClick(key);
+                    visited.push(parseInt(top.Window.activeFocusItem.objectName.substring(8)));
+                }
+            };
+            press(Qt.Key_Down, rows.length);
+            press(Qt.Key_Up, 2);
+            press(Qt.Key_Home, 1);
+            press(Qt.Key_Up, 1);
+            press(Qt.Key_End, 1);
+            compare(visited, rows.slice(1).concat([M.FUNCTION_DESCRIPTION, M.VERSION_INFO, M.FIRMWARE_INFO, M.HOME, M.HOME, M.FUNCTION_DESCRIPTION]));
+            compare(App.selected_menu, M.HOME);
+        }
+
         // A screen reader hears which row's page is open: that row alone is selected.
         function test_theOpenPagesRowIsSelectedInTheTree() {
             const side = createTemporaryObject(sideComponent, top);

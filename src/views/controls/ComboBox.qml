@@ -54,6 +54,8 @@ T.ComboBox {
         padding: 5
         leftPadding: 8
         highlighted: choice.ListView.view ? choice.ListView.view.currentIndex === choice.index : false
+        // The pointer takes the highlight once it moves over the list, not where it rests.
+        hoverEnabled: (choice.ListView.view as ChoiceList)?.pointerMoved ?? false
         // The choice's name for screen readers, and the text it shows.
         text: choice.modelData
         Accessible.name: choice.text
@@ -61,7 +63,6 @@ T.ComboBox {
         // follows the highlighted choice as the focused one.
         Accessible.selected: choice.highlighted
         Accessible.focused: choice.highlighted
-        hoverEnabled: true
 
         contentItem: Text {
             text: choice.text
@@ -103,7 +104,7 @@ T.ComboBox {
             anchors.fill: parent
             color: "transparent"
             border.width: 1
-            border.color: control.hovered || control.activeFocus ? Theme.accent : "gray"
+            border.color: control.hovered || (control.activeFocus && FocusRules.framesShown) ? Theme.accent : "gray"
         }
     }
 
@@ -112,8 +113,9 @@ T.ComboBox {
         width: control.width
         implicitHeight: Math.min(contentItem.implicitHeight + 2, 300)
         padding: 1
+        onAboutToShow: (contentItem as ChoiceList).reset()
 
-        contentItem: ListView {
+        contentItem: ChoiceList {
             implicitHeight: contentHeight
             clip: true
             model: control.delegateModel

@@ -9,8 +9,9 @@ Rectangle {
 
     // The focus itself, not a control's `visualFocus`: that ends when a change locks the window
     // for its write, and the focus comes back to the control after it without a reason that
-    // counts as the keyboard's.
-    readonly property bool shown: frame.parent ? frame.parent.activeFocus : false
+    // counts as the keyboard's. Only while the keys were the last input, as a browser's focus
+    // ring: after a click the frame stays off until the next key.
+    readonly property bool shown: (frame.parent ? frame.parent.activeFocus : false) && FocusRules.framesShown
     property real outset: 3
 
     objectName: "focusFrame"

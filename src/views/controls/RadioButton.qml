@@ -3,9 +3,13 @@ import QtQuick.Templates as T
 import Lens.Views.Controls
 
 // A radio button in the window's own drawing; Space or Enter chooses it while it has the
-// keyboard focus, and the arrow keys choose the option before or after it in its group.
+// keyboard focus, and the arrow keys choose the option before or after it in its group. The group
+// (the radio buttons shown and enabled beside it in its parent) is one Tab stop: Tab enters it at
+// its chosen option, or at its first where none is chosen.
 T.RadioButton {
     id: control
+
+    readonly property var group: FocusRules.groupOf(control, item => (item as RadioButton) !== null)
 
     // What a click does: a checkable button is checked, and each reports the click.
     function choose() {
@@ -14,22 +18,20 @@ T.RadioButton {
         control.clicked();
     }
 
-    // The group is the radio buttons shown and enabled beside this one in its parent. The option
-    // `step` places after this one (before it for a negative step) takes the focus and is chosen
-    // as a click chooses it; past either end nothing changes.
+    // The option `step` places after this one in its group (before it for a negative step) takes
+    // the focus and is chosen as a click chooses it; past either end nothing changes.
     function chooseNeighbour(step: int) {
-        const options = [];
-        const siblings = control.parent.children;
-        for (let i = 0; i < siblings.length; ++i) {
-            const option = siblings[i] as RadioButton;
-            if (option && option.visible && option.enabled)
-                options.push(option);
-        }
-        const next = options[options.indexOf(control) + step];
+        const next = control.group[control.group.indexOf(control) + step] as RadioButton;
         if (!next)
             return;
         next.forceActiveFocus(Qt.TabFocusReason);
         next.choose();
+    }
+
+    // Whether Tab stops here: the chosen option, else the first.
+    function isTabStop(): bool {
+        const chosen = control.group.find(option => (option as RadioButton).checked);
+        return control === (chosen ?? control.group[0]);
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
@@ -37,6 +39,7 @@ T.RadioButton {
     padding: 4
     spacing: 6
     hoverEnabled: true
+    activeFocusOnTab: control.isTabStop()
     font.pixelSize: Theme.fontSize
     Accessible.name: control.text
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
