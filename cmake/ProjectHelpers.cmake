@@ -14,6 +14,17 @@ function(lens_add_library target)
     lens_warnings(${target})
 endfunction()
 
+# Every test runs headless, with a runtime folder in the build tree: where the session has none,
+# Qt would make one in the temporary folder and leave it there. Made here, with the permissions Qt
+# asks of it, so that tests running side by side never race to make it.
+set(LENS_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${LENS_TEST_RUNTIME_DIR})
+file(CHMOD ${LENS_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+function(lens_test_environment test)
+    set_tests_properties(${test} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${LENS_TEST_RUNTIME_DIR}")
+endfunction()
+
 # One Qt Test executable per tst_*.cpp in the calling directory, each a CTest test.
 function(lens_add_tests)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -24,8 +35,8 @@ function(lens_add_tests)
         target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
         lens_warnings(${name})
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+        lens_test_environment(${name})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300)
     endforeach()
 endfunction()
 
