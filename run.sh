@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the demo: a simulated lens on a pseudo-terminal
 # that supports every setting, a content server on 127.0.0.1 with newer firmware for it, and the
-# utility pointed at both. Everything it started ends when the utility quits, and when the script
-# itself is ended (SIGTERM, SIGINT).
+# utility pointed at both. Everything it started ends, and its folder goes, when the utility quits
+# and when the script itself is ended (SIGINT, SIGTERM, SIGHUP).
 # The options are checked, and a display looked for, before anything is installed or built.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -47,22 +47,33 @@ if [ "${1:-}" = "--real-lens" ]; then
     exec "$app"
 fi
 
-demo=$(mktemp -d)
+# What the demo starts and makes goes on every way the script ends: when the utility quits, on a
+# signal, on an error. A further signal during the clean-up is ignored; one that comes before it
+# ignores them runs a clean-up of its own, in full, and ends the script, so each may run again.
+demo=
 started=()
 cleanup() {
-    trap '' INT TERM
+    trap '' INT TERM HUP
+    local pid
     for pid in "${started[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${started[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$demo"
+    [ -z "$demo" ] || rm -rf "$demo"
 }
 trap cleanup EXIT
-# A signal ends the script at once, even while it waits for the utility; the cleanup runs on exit.
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# A signal ends the script at once, even while it waits for the utility.
+trap 'cleanup; exit 130' INT
+trap 'cleanup; exit 143' TERM
+trap 'cleanup; exit 129' HUP
+demo=$(mktemp -d)
+# Without a runtime folder of the session's, Qt would make one in the temporary folder and leave it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$demo/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 build/tools/demo/demo-content "$demo"
 

@@ -8,6 +8,10 @@
         <source>Connect_LensConnectError</source>
         <translation>The lens could not be connected. Check the cable and try again.</translation>
     </message>
+    <message id="Connect_LensPortPermissionError">
+        <source>Connect_LensPortPermissionError</source>
+        <translation>The lens was found, but you may not open its port. The udev rule installed with this utility gives the port to the logged-in user: once it is installed, connect the lens again. Without the rule, members of the group dialout may open it: add yourself to that group, log in again and try again.</translation>
+    </message>
     <message id="Home_LensSettingLoadError">
         <source>Home_LensSettingLoadError</source>
         <translation>The lens settings could not be read. Connect the lens again.</translation>

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian 12 packages the build, the tests and the demo need, and
-# any further ones named as arguments; "clang" stands for what the fuzz targets and the sanitized
-# tests need (clang, its libFuzzer and its sanitizer runtimes, and llvm-symbolizer, without which
-# the sanitizers' stacks have no function names and the leak suppressions match nothing). What
-# apt-get prints goes to a log that is shown only when it fails; no question is asked on the way
-# (sudo would drop DEBIAN_FRONTEND from the environment, so env sets it behind sudo).
+# Installs, through apt-get, the Debian 12 packages that the program, its tests and the demo need,
+# or with --program only those that building and running the program needs; and any further ones
+# named as arguments; "clang" stands for what the fuzz targets and the sanitized tests need (clang,
+# its libFuzzer and its sanitizer runtimes, and llvm-symbolizer, without which the sanitizers'
+# stacks have no function names and the leak suppressions match nothing). What apt-get prints goes
+# to a log that is shown only when it fails; no question is asked on the way (sudo would drop
+# DEBIAN_FRONTEND from the environment, so env sets it behind sudo).
 set -euo pipefail
 
+# To build the program, and to run it: its QML modules, its pictures (SVG), a font, and the
+# platform plugin for Wayland (X11's comes with Qt itself).
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-declarative-dev qt6-httpserver-dev
-    qt6-websockets-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-base-dev qt6-serialport-dev qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtquick-templates
-    qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
+    qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects
-    libqt6svg6 fonts-dejavu-core dbus-daemon
-    python3
+    libqt6svg6 fonts-dejavu-core qt6-wayland
 )
+# Besides, for the tests, the tools and the demo: the tests' HTTP servers (which need WebSockets),
+# the Qt Quick tests, a private D-Bus for the sleep notices, and the demo's content server.
+tests_and_demo=(
+    qt6-httpserver-dev qt6-websockets-dev qml6-module-qttest dbus-daemon python3
+)
+if [ "${1:-}" = "--program" ]; then
+    shift
+else
+    packages+=("${tests_and_demo[@]}")
+fi
 # Further packages a caller needs may be named on the command line.
 for name in "$@"; do
     case "$name" in

@@ -1,5 +1,6 @@
 #include "ApplicationSetup.h"
 
+#include "Configuration.h"
 #include "SceneEffects.h"
 #include "ViewModules.h"
 
@@ -11,5 +12,7 @@ void ApplicationSetup::prepare()
     QGuiApplication::setApplicationName(QStringLiteral(LENS_APPLICATION_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(LENS_APPLICATION_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LENS_DESKTOP_FILE));
+    // The settings are found by the names above.
+    Configuration::reportUnreadableValues();
     SceneEffects::chooseRenderer();
 }

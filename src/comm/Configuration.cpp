@@ -128,3 +128,10 @@ QStringList Configuration::extraDevicePaths()
         return qEnvironmentVariable(EXTRA_DEVICES_ENV).split(QDir::listSeparator(), Qt::SkipEmptyParts);
     return QSettings().value(QLatin1String(EXTRA_DEVICES_KEY)).toStringList();
 }
+
+void Configuration::reportUnreadableValues()
+{
+    usbVendorId();
+    contentServerAddress();
+    firmwareBasePassPhrase();
+}

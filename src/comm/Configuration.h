@@ -23,6 +23,9 @@ public:
     static QString firmwareBasePassPhrase();
     // Device paths tried before the discovered USB ports (how a simulated lens is reached).
     static QStringList extraDevicePaths();
+    // Reads every value once, so that one that cannot be read is named when the program starts,
+    // not first when it is used (the vendor ID at the first connection).
+    static void reportUnreadableValues();
 
     // Setting keys, and the environment variables that override them.
     static constexpr const char *USB_VENDOR_ID_KEY = "lens/usbVendorId";

@@ -71,17 +71,23 @@ void LensClient::checkResponseStatus(bool ok, const QByteArray &data, const Comp
     completion(ok && !refused, data);
 }
 
-bool LensClient::connect(RemovalCallback onRemove)
+bool LensClient::connect(RemovalCallback onRemove, bool *lackedPermission)
 {
     UsbSerialInterface &usb = LensLink::usbSerialInterface();
+    bool refused = false;
     for (const QString &path : LensLink::usbSerialPortList().findPorts()) {
         DiagnosticLog::print(QStringLiteral("path = ") + path);
         if (usb.open(path, onRemove)) {
             // Also when the port was open already: the caller's removal callback must be the one.
             usb.setOnRemove(std::move(onRemove));
+            if (lackedPermission)
+                *lackedPermission = false;
             return true;
         }
+        refused = refused || usb.lastOpenLackedPermission();
     }
+    if (lackedPermission)
+        *lackedPermission = refused;
     return false;
 }
 

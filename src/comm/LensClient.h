@@ -34,8 +34,9 @@ public:
     // Fails a reply whose status byte says the lens refused (bit 7 of data byte 0).
     static void checkResponseStatus(bool ok, const QByteArray &data, const Completion &completion);
 
-    // Opens the first accepted port that opens, with the given removal callback.
-    static bool connect(RemovalCallback onRemove);
+    // Opens the first accepted port that opens, with the given removal callback. When none opens,
+    // `lackedPermission` (if given) tells whether one was refused for lack of permission.
+    static bool connect(RemovalCallback onRemove, bool *lackedPermission = nullptr);
     // Reopens the first accepted port that opens; the removal callback stays as it was.
     static bool reconnect();
     // The one way to end the link.

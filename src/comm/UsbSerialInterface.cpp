@@ -71,11 +71,30 @@ bool UsbSerialInterface::openPort(const QString &devicePath)
     serialPort->setStopBits(QSerialPort::OneStop);
     // Whatever an earlier, interrupted frame left behind would spoil the next reply.
     receiveBuffer.clear();
-    if (serialPort->open(QIODevice::ReadWrite))
-        return true;
-    if (serialPort->error() == QSerialPort::PermissionError && !mayReadAndWrite(devicePath))
+    const OpenResult result = portOpener(*serialPort, devicePath);
+    openLackedPermission = result == OpenResult::NoPermission;
+    if (openLackedPermission)
         DiagnosticLog::print(QStringLiteral("Port Open Error: no permission to read and write ") + devicePath);
-    return false;
+    return result == OpenResult::Opened;
+}
+
+UsbSerialInterface::OpenResult UsbSerialInterface::openDevice(QSerialPort &port, const QString &devicePath)
+{
+    if (port.open(QIODevice::ReadWrite))
+        return OpenResult::Opened;
+    if (port.error() == QSerialPort::PermissionError && !mayReadAndWrite(devicePath))
+        return OpenResult::NoPermission;
+    return OpenResult::Failed;
+}
+
+bool UsbSerialInterface::lastOpenLackedPermission() const
+{
+    return onLinkThread([&] { return openLackedPermission; });
+}
+
+void UsbSerialInterface::setPortOpener(PortOpener opener)
+{
+    onLinkThread([&] { portOpener = opener ? std::move(opener) : PortOpener(openDevice); });
 }
 
 bool UsbSerialInterface::mayReadAndWrite(const QString &devicePath)

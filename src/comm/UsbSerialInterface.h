@@ -44,6 +44,17 @@ public:
 
     bool open(const QString &devicePath, RemovalCallback onRemove);
     bool reOpen(const QString &devicePath);
+    // Whether the last open or reopen failed because the user may not read and write the device.
+    bool lastOpenLackedPermission() const;
+
+    // How a device is opened, and why it did not open.
+    enum class OpenResult { Opened, NoPermission, Failed };
+    using PortOpener = std::function<OpenResult(QSerialPort &port, const QString &devicePath)>;
+    // The serial library's open.
+    static OpenResult openDevice(QSerialPort &port, const QString &devicePath);
+    // Replaces how devices are opened (tests: a device the user may not open, which root never
+    // meets); an empty function restores openDevice.
+    void setPortOpener(PortOpener opener);
     int send(const CommDataFormat &frame);
     int sendBlock(const QByteArray &data);
     int sendRaw(const QByteArray &bytes);
@@ -128,6 +139,8 @@ private:
 
     QPointer<QSerialPort> serialPort;
     OutputQueue outputQueue = driverOutputQueue;
+    PortOpener portOpener = openDevice;
+    bool openLackedPermission = false;
     QTimer *replyTimer = nullptr;
     Completion onReceive;
     RemovalCallback onRemove;

@@ -227,8 +227,11 @@ void AppViewModel::connectLens(bool customize)
     setSafemode(false);
     basicInfo_->forgetNewVersion();
     DiagnosticLog::print(QStringLiteral("connectLens"));
-    if (!openLensPort()) {
-        showConnectError();
+    bool lackedPermission = false;
+    if (!openLensPort(&lackedPermission)) {
+        // The cable is fine when the user may not open the port.
+        showConnectError(lackedPermission ? QStringLiteral("Connect_LensPortPermissionError")
+                                          : QStringLiteral("Connect_LensConnectError"));
         return;
     }
     CommDataFormat frame;
@@ -236,9 +239,9 @@ void AppViewModel::connectLens(bool customize)
     LensClient::request(frame, onGuiThread([this](bool ok, const QByteArray &data) { onConnectReply(ok, data); }));
 }
 
-bool AppViewModel::openLensPort()
+bool AppViewModel::openLensPort(bool *lackedPermission)
 {
-    return LensClient::connect([this] { onLensRemoved(); });
+    return LensClient::connect([this] { onLensRemoved(); }, lackedPermission);
 }
 
 void AppViewModel::onConnectReply(bool ok, const QByteArray &data)
@@ -336,10 +339,10 @@ void AppViewModel::resetAfterReadError()
     setLock(false);
 }
 
-void AppViewModel::showConnectError()
+void AppViewModel::showConnectError(const QString &key)
 {
     LensClient::closePort();
-    messages->showMessage(QStringLiteral("Connect_LensConnectError"), [this] { resetAfterConnectError(); });
+    messages->showMessage(key, [this] { resetAfterConnectError(); });
 }
 
 void AppViewModel::resetAfterConnectError()

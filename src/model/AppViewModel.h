@@ -112,8 +112,9 @@ public:
     // Starts a connection: true for the two customizing procedures, false for the firmware update.
     Q_INVOKABLE void connectLens(bool customize);
     // Opens the first accepted port with this model's removal handling (connecting, reconnecting,
-    // and after the end of a firmware update closed the port); false when none opens.
-    bool openLensPort();
+    // and after the end of a firmware update closed the port); false when none opens, and then
+    // `lackedPermission` (if given) tells whether one was refused for lack of permission.
+    bool openLensPort(bool *lackedPermission = nullptr);
 
     // BasicInfoOwner and LensSettingOwner
     void setFooterMessage(const QString &text) override;
@@ -178,7 +179,8 @@ private:
     void readFailed(const QByteArray &data, bool closePortOnFailure);
     void readE2PImage(bool closePortOnFailure);
     void resetAfterReadError();
-    void showConnectError();
+    // "Connect_LensConnectError", or the message `key` with the same acknowledgement.
+    void showConnectError(const QString &key = QStringLiteral("Connect_LensConnectError"));
     void resetAfterConnectError();
     void setSafemode(bool on);
 

@@ -89,6 +89,7 @@ private slots:
     {
         app.reset();
         link.reset();
+        LensLink::usbSerialInterface().setPortOpener({});
     }
 
     void lensAloneIsReadAndShowsHome_data()
@@ -194,6 +195,47 @@ private slots:
         QVERIFY(waitForMessage("Connect_LensConnectError"));
         app->message()->answerOk();
         QVERIFY(waitForState(ConnectState::NOT_CONNECT));
+    }
+
+    // Ports the user may not open (which root, as tests may run, never meets: the opening refuses
+    // them here). The message then says what gives the permission rather than to check the cable.
+    void connectWithoutPermission_data()
+    {
+        QTest::addColumn<QStringList>("paths");   // "lens" stands for the lens's device
+        QTest::addColumn<QStringList>("refused"); // for lack of permission
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("the lens's port") << QStringList{"lens"} << QStringList{"lens"} << false;
+        QTest::newRow("a port that is gone, then the lens's") << QStringList{"/nonexistent/tty", "lens"}
+                                                              << QStringList{"lens"} << false;
+        QTest::newRow("another port, then the lens's that opens") << QStringList{"/dev/refused", "lens"}
+                                                                  << QStringList{"/dev/refused"} << true;
+    }
+    void connectWithoutPermission()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, refused);
+        QFETCH(bool, connects);
+        paths.replaceInStrings(QStringLiteral("lens"), link->devicePath());
+        refused.replaceInStrings(QStringLiteral("lens"), link->devicePath());
+        SimulatedLink::usePaths(paths);
+        LensLink::usbSerialInterface().setPortOpener([refused](QSerialPort &port, const QString &path) {
+            return refused.contains(path) ? UsbSerialInterface::OpenResult::NoPermission
+                                          : UsbSerialInterface::openDevice(port, path);
+        });
+        DiagnosticCapture log;
+        app->connectLens(true);
+        if (connects) {
+            QVERIFY(waitForState(ConnectState::CONNECT_COMPLETE));
+            QCOMPARE(shownMessage(), QString());
+            return;
+        }
+        QVERIFY(waitForMessage("Connect_LensPortPermissionError"));
+        QVERIFY(log.contains("Port Open Error: no permission to read and write " + link->devicePath()));
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
+        QCOMPARE(app->connect_state(), ConnectState::CONNECTING);
+        app->message()->answerOk();
+        QVERIFY(waitForState(ConnectState::NOT_CONNECT));
+        QCOMPARE(app->selected_menu(), MenuId::CONNECT);
     }
 
     void readFailures_data()
@@ -337,7 +379,7 @@ private slots:
     void everyMessageOfTheApplicationHasAText_data()
     {
         QTest::addColumn<QString>("key");
-        for (const char *key : {"Connect_LensConnectError", "Home_LensSettingLoadError",
+        for (const char *key : {"Connect_LensConnectError", "Connect_LensPortPermissionError", "Home_LensSettingLoadError",
                                 "Connect_CameraConnectionStatusError", "Common_LensRemovalMessage",
                                 "Home_SettingOutputError", "Home_FileSaveError", "Home_SettingOutputEnd",
                                 "Home_FileLoadError", "Home_FileIllegal", "Home_SettingInputError",

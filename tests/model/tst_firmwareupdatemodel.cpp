@@ -87,7 +87,7 @@ QByteArray updateCommand(quint8 device, quint8 area)
 }
 
 // The application model's side: every value published, and whether all came on the GUI thread.
-class RecordingOwner : public FirmwareUpdateOwner
+class RecordingOwner final : public FirmwareUpdateOwner
 {
 public:
     QList<float> progress;

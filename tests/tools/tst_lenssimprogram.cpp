@@ -83,6 +83,8 @@ private slots:
 
 private:
     QString linkPath() const { return folder->filePath(QStringLiteral("lens")); }
+    // The arguments with "{folder}" standing for the test's folder.
+    QStringList inFolder(QStringList arguments) const;
 
     std::unique_ptr<QTemporaryDir> folder;
 };
@@ -91,8 +93,22 @@ void TestLensSimProgram::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
+    for (const int size : {9, 256, 512, 513}) {
+        QFile block(folder->filePath(QStringLiteral("%1 bytes").arg(size)));
+        QVERIFY(block.open(QIODevice::WriteOnly));
+        QCOMPARE(block.write(QByteArray(size, '\x5A')), size);
+    }
 }
 
+QStringList TestLensSimProgram::inFolder(QStringList arguments) const
+{
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("{folder}"), folder->path());
+    return arguments;
+}
+
+// "{folder}" in the arguments and the error stands for the test's folder, which holds files of
+// 9, 256, 512 and 513 bytes, named so.
 void TestLensSimProgram::refusesAValueOutsideTheListed_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -102,19 +118,41 @@ void TestLensSimProgram::refusesAValueOutsideTheListed_data()
     QTest::newRow("status 0") << QStringList{"--status", "0"} << "--status \"0\"" + statuses;
     QTest::newRow("status 5") << QStringList{"--status", "5"} << "--status \"5\"" + statuses;
     QTest::newRow("status -1") << QStringList{"--status=-1"} << "--status \"-1\"" + statuses;
+    QTest::newRow("status with a blank") << QStringList{"--status", " 2"} << "--status \" 2\"" + statuses;
+    QTest::newRow("status with a sign") << QStringList{"--status", "+2"} << "--status \"+2\"" + statuses;
+    QTest::newRow("status with a leading zero") << QStringList{"--status", "02"} << "--status \"02\"" + statuses;
     QTest::newRow("write fault") << QStringList{"--write-fault", "bogus"}
                                  << "--write-fault \"bogus\" is not lost or garbled\n";
+    QTest::newRow("an argument that is no option") << QStringList{"--status", "2", "3"}
+                                                   << "lens-sim: unexpected argument \"3\"\n";
+    QTest::newRow("an unknown option") << QStringList{"--state", "2"} << "lens-sim: Unknown option 'state'.\n";
+    QTest::newRow("basic information too short") << QStringList{"--basic-info", "{folder}/9 bytes"}
+                                                  << "--basic-info \"{folder}/9 bytes\" is not a file of 256 bytes\n";
+    QTest::newRow("basic information too long") << QStringList{"--basic-info", "{folder}/512 bytes"}
+                                                 << "--basic-info \"{folder}/512 bytes\" is not a file of 256 bytes\n";
+    QTest::newRow("settings too short") << QStringList{"--settings", "{folder}/256 bytes"}
+                                        << "--settings \"{folder}/256 bytes\" is not a file of 512 bytes\n";
+    QTest::newRow("settings too long") << QStringList{"--settings", "{folder}/513 bytes"}
+                                       << "--settings \"{folder}/513 bytes\" is not a file of 512 bytes\n";
+    QTest::newRow("settings, no file") << QStringList{"--settings", "{folder}/none"}
+                                       << "--settings \"{folder}/none\" is not a file that can be read (No such "
+                                          "file or directory)\n";
+    // The last --link counts: these replace the one every row is given.
+    QTest::newRow("link, empty") << QStringList{"--link", ""} << "--link \"\" is not a path\n";
+    QTest::newRow("link in no folder") << QStringList{"--link", "{folder}/none/lens"}
+                                       << "cannot make the link {folder}/none/lens (No such file or directory)\n";
 }
 
 void TestLensSimProgram::refusesAValueOutsideTheListed()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    LensSim lens(arguments + QStringList{"--link", linkPath()});
-    QCOMPARE(lens.finish(), 1);
-    QCOMPARE(lens.errors(), error);
+    LensSim lens(QStringList{"--link", linkPath()} + inFolder(arguments));
+    QCOMPARE(lens.finish(), 2);
+    QCOMPARE(lens.errors(), error.replace(QLatin1String("{folder}"), folder->path()));
     QCOMPARE(lens.process.readAllStandardOutput(), QByteArray());
     QVERIFY(!QFileInfo(linkPath()).isSymLink());
+    QVERIFY(!QFileInfo::exists(folder->filePath(QStringLiteral("none"))));
 }
 
 void TestLensSimProgram::startsWithTheListedValues_data()
@@ -124,12 +162,14 @@ void TestLensSimProgram::startsWithTheListedValues_data()
         QTest::newRow(qPrintable(QStringLiteral("status ") + QLatin1String(status))) << QStringList{"--status", status};
     QTest::newRow("write fault lost") << QStringList{"--write-fault", "lost"};
     QTest::newRow("write fault garbled") << QStringList{"--write-fault", "garbled"};
+    QTest::newRow("blocks of their sizes") << QStringList{"--basic-info", "{folder}/256 bytes", "--settings",
+                                                          "{folder}/512 bytes"};
 }
 
 void TestLensSimProgram::startsWithTheListedValues()
 {
     QFETCH(QStringList, arguments);
-    LensSim lens(arguments);
+    LensSim lens(inFolder(arguments));
     QVERIFY(lens.device().startsWith(QLatin1String("/dev/")));
     QCOMPARE(lens.stop(), 0);
     QCOMPARE(lens.errors(), QString());
@@ -159,7 +199,7 @@ void TestLensSimProgram::refusesALinkPathThatExists()
         QVERIFY(QFile::link(file, linkPath()));
 
     LensSim lens({"--link", linkPath()});
-    QCOMPARE(lens.finish(), 1);
+    QCOMPARE(lens.finish(), 2);
     QCOMPARE(lens.errors(), linkPath()
                                 + QStringLiteral(" exists, and only a link to nothing is replaced: remove it, or "
                                                  "name another path\n"));

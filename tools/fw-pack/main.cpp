@@ -2,6 +2,7 @@
 //   fw-pack --pass-phrase P --key KEYHEX64 --out FILE --image DEV:AREA:VERSION:DATAFILE ...
 
 #include "FirmwarePacker.h"
+#include "ToolCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,6 +15,12 @@ int fail(const QString &message)
 {
     QTextStream(stderr) << "fw-pack: " << message << '\n';
     return 1;
+}
+
+// An option value it cannot use.
+int refuse(const QString &message)
+{
+    return ToolCommandLine::refuse(QStringLiteral("fw-pack: ") + message);
 }
 
 // DEV:AREA:VERSION:DATAFILE; the numbers decimal or 0x-prefixed hex. The path may hold ':'.
@@ -70,11 +77,11 @@ int main(int argc, char *argv[])
         QStringLiteral("An image, in file order (repeat the option for more)."),
         QStringLiteral("DEV:AREA:VERSION:DATAFILE"));
     parser.addOptions({passPhraseOption, keyOption, outOption, imageOption});
-    parser.process(app);
+    ToolCommandLine::parse(parser, app);
 
-    for (const QCommandLineOption &required : {passPhraseOption, keyOption, outOption}) {
+    for (const QCommandLineOption &required : {passPhraseOption, keyOption, outOption, imageOption}) {
         if (!parser.isSet(required))
-            return fail(QStringLiteral("--%1 is required").arg(required.names().constFirst()));
+            return refuse(QStringLiteral("--%1 is required").arg(required.names().constFirst()));
     }
 
     QList<FirmwareImage> images;
@@ -82,15 +89,15 @@ int main(int argc, char *argv[])
         QString error;
         const std::optional<FirmwareImage> image = parseImage(spec, error);
         if (!image)
-            return fail(error);
+            return refuse(error);
         images.append(*image);
     }
 
     const std::optional<QByteArray> file = FirmwarePacker::pack(
         images, parser.value(keyOption), parser.value(passPhraseOption));
     if (!file)
-        return fail(QStringLiteral("the key must be 64 hexadecimal digits and the pass phrase "
-                                   "must not be empty"));
+        return refuse(QStringLiteral("the key must be 64 hexadecimal digits and the pass phrase "
+                                     "must not be empty"));
 
     QFile out(parser.value(outOption));
     if (!out.open(QIODevice::WriteOnly) || out.write(*file) != file->size())

@@ -37,6 +37,8 @@ QString DeviceLink::refusal() const
 
 QString DeviceLink::pointAt(const QString &newDevice)
 {
+    if (isOurs() && device == newDevice)
+        return QString();
     if (isOurs()) {
         removeOurs();
     } else if (isFree()) {
@@ -45,8 +47,8 @@ QString DeviceLink::pointAt(const QString &newDevice)
         device.clear();
         return path + QStringLiteral(" is no longer the link to the device; left as it is");
     }
-    if (!QFile::link(newDevice, path))
-        return QStringLiteral("cannot make the link ") + path;
+    if (QFile target(newDevice); !target.link(path))
+        return QStringLiteral("cannot make the link ") + path + QStringLiteral(" (") + target.errorString() + u')';
     device = newDevice;
     return QString();
 }

@@ -2,7 +2,9 @@
 // on it until interrupted.
 #include "CommandHandler.h"
 #include "DeviceLink.h"
+#include "LensMemory.h"
 #include "LensSimulator.h"
+#include "ToolCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,14 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::optional<QByteArray> readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 void printError(const QString &text)
 {
@@ -42,10 +36,31 @@ void announce(const QString &device, DeviceLink *link)
 }
 
 // The option's value, quoted, and what it should have been.
-int refuseValue(const QCommandLineOption &option, const QString &value, const char *expected)
+int refuseValue(const QCommandLineOption &option, const QString &value, const QString &expected)
 {
-    printError(QStringLiteral("--%1 \"%2\" is not %3").arg(option.names().constFirst(), value, QLatin1String(expected)));
-    return 1;
+    return ToolCommandLine::refuse(
+        QStringLiteral("--%1 \"%2\" is not %3").arg(option.names().constFirst(), value, expected));
+}
+
+// The block a file option names, of exactly `size` bytes; empty when the option is not given, and
+// absent (the refusal said) when the file is of no use.
+std::optional<QByteArray> readBlock(const QCommandLineParser &parser, const QCommandLineOption &option, int size)
+{
+    if (!parser.isSet(option))
+        return QByteArray();
+    const QString path = parser.value(option);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuseValue(option, path, QStringLiteral("a file that can be read (") + file.errorString() + u')');
+        return std::nullopt;
+    }
+    // One byte more than fits tells a larger file without reading all of it.
+    const QByteArray bytes = file.read(size + 1);
+    if (bytes.size() != size) {
+        refuseValue(option, path, QStringLiteral("a file of %1 bytes").arg(size));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -81,26 +96,19 @@ int main(int argc, char *argv[])
         QStringLiteral("Every write is carried out and its reply lost (lost) or sent with a wrong CRC (garbled)."),
         QStringLiteral("KIND"));
     parser.addOptions({status, basicInfo, settings, link, writeFault});
-    parser.process(app);
+    ToolCommandLine::parse(parser, app);
 
     LensSimulator lens;
-    bool statusOk = false;
-    const uint statusValue = parser.value(status).toUInt(&statusOk);
-    if (!statusOk || statusValue < 1 || statusValue > 3)
-        return refuseValue(status, parser.value(status), "1 (lens), 2 (body) or 3 (update)");
-    lens.setConnectStatus(quint8(statusValue));
-    const auto load = [&](const QCommandLineOption &option) -> std::optional<QByteArray> {
-        if (!parser.isSet(option))
-            return QByteArray();
-        const auto bytes = readFile(parser.value(option));
-        if (!bytes)
-            printError(QStringLiteral("cannot read ") + parser.value(option));
-        return bytes;
-    };
-    const auto basicInfoBytes = load(basicInfo);
-    const auto settingsBytes = load(settings);
-    if (!basicInfoBytes || !settingsBytes)
-        return 1;
+    const QString statusText = parser.value(status);
+    if (!QStringList{"1", "2", "3"}.contains(statusText))
+        return refuseValue(status, statusText, QStringLiteral("1 (lens), 2 (body) or 3 (update)"));
+    lens.setConnectStatus(quint8(statusText.toUInt()));
+    const auto basicInfoBytes = readBlock(parser, basicInfo, LensMemory::basicInfoSize);
+    if (!basicInfoBytes)
+        return ToolCommandLine::USAGE_ERROR;
+    const auto settingsBytes = readBlock(parser, settings, LensMemory::settingsSize);
+    if (!settingsBytes)
+        return ToolCommandLine::USAGE_ERROR;
     if (!basicInfoBytes->isEmpty())
         lens.setBasicInfo(*basicInfoBytes);
     if (!settingsBytes->isEmpty()) {
@@ -111,7 +119,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(writeFault)) {
         const QString kind = parser.value(writeFault);
         if (kind != QLatin1String("lost") && kind != QLatin1String("garbled"))
-            return refuseValue(writeFault, kind, "lost or garbled");
+            return refuseValue(writeFault, kind, QStringLiteral("lost or garbled"));
         using Kind = LensSimulator::Fault::Kind;
         const Kind fault = kind == QLatin1String("lost") ? Kind::Silent : Kind::CorruptCrcLow;
         lens.setStandingFault(LensSimulator::Fault::of(fault).forFunction(CommandHandler::functionWrite));
@@ -119,17 +127,22 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<DeviceLink> deviceLink;
     if (parser.isSet(link)) {
+        if (parser.value(link).isEmpty())
+            return refuseValue(link, QString(), QStringLiteral("a path"));
         deviceLink = std::make_unique<DeviceLink>(parser.value(link));
-        if (const QString refusal = deviceLink->refusal(); !refusal.isEmpty()) {
-            printError(refusal);
-            return 1;
-        }
+        if (const QString refusal = deviceLink->refusal(); !refusal.isEmpty())
+            return ToolCommandLine::refuse(refusal);
     }
     QObject::connect(&lens, &LensSimulator::devicePathChanged, &app,
                      [&](const QString &path) { announce(path, deviceLink.get()); }, Qt::QueuedConnection);
     if (!lens.start()) {
         printError(QStringLiteral("no pseudo-terminal could be opened"));
         return 1;
+    }
+    // Made before the device is announced: a link that cannot be made ends the program at once.
+    if (deviceLink) {
+        if (const QString error = deviceLink->pointAt(lens.devicePath()); !error.isEmpty())
+            return ToolCommandLine::refuse(error);
     }
 
     const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
