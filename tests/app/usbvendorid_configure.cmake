@@ -16,7 +16,7 @@ set(failures "")
 function(configure_with value)
     file(REMOVE ${SCRATCH}/src/app/70-varnelo-lens.rules ${SCRATCH}/src/app/settings.conf)
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${SCRATCH} -G ${GENERATOR}
-                            "-DLENS_USB_VENDOR_ID=${value}"
+                            "-DLENS_USB_VENDOR_ID=${value}" ${ARGN}
                     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
     set(result "${result}" PARENT_SCOPE)
     set(errors "${errors}" PARENT_SCOPE)
@@ -47,6 +47,28 @@ foreach(index RANGE 0 ${last} 2)
         fail("\"${value}\" gave the rules ${rules}")
     endif()
 endforeach()
+
+# Installed, the vendor ID goes into the organisation's system-wide settings file, and the
+# application's, where an administrator put the other installation values, stays as it was.
+configure_with("0x12ab" -DCMAKE_INSTALL_PREFIX=/usr)
+set(destination ${SCRATCH}/installed)
+file(REMOVE_RECURSE ${destination})
+set(administered "${destination}/etc/xdg/Varnelo/Varnelo Lens Utility.conf")
+file(WRITE "${administered}" "[server]\ncontentAddress=\"https://content.example.com\"\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${destination}
+                        ${CMAKE_COMMAND} --install ${SCRATCH} --component vendor_setting
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    fail("the vendor setting was not installed:\n${errors}")
+elseif(NOT EXISTS ${destination}/etc/xdg/Varnelo.conf)
+    fail("no vendor setting at /etc/xdg/Varnelo.conf")
+else()
+    file(READ ${destination}/etc/xdg/Varnelo.conf installed)
+    file(READ "${administered}" kept)
+    if(NOT installed STREQUAL "[lens]\nusbVendorId=0x12ab\n" OR NOT kept STREQUAL "[server]\ncontentAddress=\"https://content.example.com\"\n")
+        fail("installed \"${installed}\", the administrator's file now \"${kept}\"")
+    endif()
+endif()
 
 foreach(value IN LISTS refused)
     configure_with("${value}")

@@ -90,6 +90,27 @@ private slots:
         QCOMPARE(diagnostics.lines(), QStringList());
     }
 
+    // The installation writes the vendor ID into the organisation's system-wide file; the other
+    // installation values stand in the application's, which the installation never rewrites,
+    // and a vendor ID there is the one taken.
+    void installedVendorIdBesideTheOtherValues()
+    {
+        const QString organisation = QCoreApplication::organizationName();
+        QSettings installed(QSettings::SystemScope, organisation);
+        installed.setValue(Configuration::USB_VENDOR_ID_KEY, "0x1234");
+        installed.sync();
+        QSettings administered(QSettings::SystemScope, organisation, QCoreApplication::applicationName());
+        administered.setValue(QLatin1String(Configuration::CONTENT_SERVER_KEY), "https://content.example.com");
+        administered.sync();
+        QCOMPARE(Configuration::usbVendorId().value_or(0), quint16(0x1234));
+        QCOMPARE(Configuration::contentServerAddress(), QStringLiteral("https://content.example.com"));
+        administered.setValue(Configuration::USB_VENDOR_ID_KEY, "0x4321");
+        administered.sync();
+        QCOMPARE(Configuration::usbVendorId().value_or(0), quint16(0x4321));
+        installed.clear();
+        administered.clear();
+    }
+
     // Read again at every reconnection: said once, not at every try.
     void anUnreadableValueIsReportedOnce()
     {
