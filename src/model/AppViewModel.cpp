@@ -136,6 +136,8 @@ void AppViewModel::onConnectStateAssigned()
 {
     if (connectState != ConnectState::NOT_CONNECT)
         return;
+    // No write of the connection left holds the window.
+    setLock(false);
     QMetaObject::invokeMethod(this, [this] {
         setFooterMessage(QString());
         setSafemode(false);
@@ -331,9 +333,6 @@ void AppViewModel::resetAfterReadError()
 {
     setConnect_state(ConnectState::NOT_CONNECT);
     setSelected_menu(MenuId::CONNECT);
-    // A setting write whose read-back failed kept the lock until here; the next connection
-    // starts without one.
-    setLock(false);
 }
 
 void AppViewModel::showConnectError()
