@@ -136,7 +136,9 @@ void AppViewModel::onConnectStateAssigned()
 {
     if (connectState != ConnectState::NOT_CONNECT)
         return;
-    // No write of the connection left holds the window.
+    // Nothing of the connection left may go on: no read waits for its lens, and no write of it
+    // holds the window.
+    presence.nextConnection();
     setLock(false);
     QMetaObject::invokeMethod(this, [this] {
         setFooterMessage(QString());
@@ -223,6 +225,7 @@ AppViewModel::onGuiThread(std::function<void(bool, const QByteArray &)> work)
 
 void AppViewModel::connectLens(bool customize)
 {
+    presence.nextConnection();
     setConnect_state(ConnectState::CONNECTING);
     mode = customize ? ConnectMode::customize : ConnectMode::firmwareUpdate;
     connectBody = false;
@@ -560,6 +563,7 @@ void AppViewModel::onLensRemoved()
 void AppViewModel::onLensRemovedOnGuiThread()
 {
     DiagnosticLog::print(QStringLiteral("detect detach."));
+    presence.lensRemoved();
     if (basicInfo_->firmwareType() & BasicInfoViewModel::FM_APPLY_TIMING) {
         startAutoConnectTimer();
         return;
@@ -615,5 +619,6 @@ void AppViewModel::autoConnectTimer()
         DiagnosticLog::print(QStringLiteral("connectLens"));
         auto_connect_timer->stop();
         DiagnosticLog::print(QStringLiteral("connected!! stop timer."));
+        presence.lensBack();
     }
 }
