@@ -41,6 +41,18 @@ struct Pull
     int timeouts = 0;        // replies waited for in vain once the request in flight then has ended
 };
 
+// How the lens is attached: its firmware type, and its connect status (1 alone, 2 on a body).
+struct Attachment
+{
+    quint8 firmwareType = 0;
+    quint8 connectStatus = 1;
+};
+const Attachment alone{0, 1};
+// Reconnected by the timer: a lens whose firmware asks for it, and a lens on a body whose device
+// is still missing 0.5 s after it went away.
+const Attachment timedAlone{BasicInfoViewModel::FM_APPLY_TIMING, 1};
+const Attachment onABody{0, 2};
+
 QByteArray image()
 {
     return SettingsImageBuilder().direction(1).ringAngle(1).swFunc(1).buttonFunction(0, 5).build();
@@ -49,6 +61,7 @@ QByteArray image()
 } // namespace
 
 Q_DECLARE_METATYPE(Pull)
+Q_DECLARE_METATYPE(Attachment)
 
 class TestReadBackRemoval : public QObject
 {
@@ -59,9 +72,10 @@ private:
     LensSettingViewModel &setting() { return bench->setting(); }
     AppViewModel &app() { return *bench->app; }
 
-    void connectTo(quint8 firmwareType)
+    void connectTo(const Attachment &attachment)
     {
-        bench = std::make_unique<ConnectedLens>(image(), firmwareType);
+        bench = std::make_unique<ConnectedLens>(image(), attachment.firmwareType);
+        bench->lens().setConnectStatus(attachment.connectStatus);
         QVERIFY(bench->connect());
     }
 
@@ -90,19 +104,19 @@ private:
         }
     }
 
-    // Connects to a lens of `firmwareType`, changes the ring direction with its popup open, and
+    // Connects to a lens attached as given, changes the ring direction with its popup open, and
     // pulls the lens at `pull`'s moment.
-    void connectWriteAndPull(quint8 firmwareType, const Pull &pull)
+    void connectWriteAndPull(const Attachment &attachment, const Pull &pull)
     {
-        connectAndWrite(firmwareType, pull);
+        connectAndWrite(attachment, pull);
         if (!QTest::currentTestFailed())
             bench->lens().disappear();
     }
 
     // The same up to `pull`'s moment, where the lens stays.
-    void connectAndWrite(quint8 firmwareType, const Pull &pull)
+    void connectAndWrite(const Attachment &attachment, const Pull &pull)
     {
-        connectTo(firmwareType);
+        connectTo(attachment);
         if (QTest::currentTestFailed())
             return;
         for (const Fault &fault : pull.faults)
@@ -151,13 +165,14 @@ private:
     }
 
     // A lens reconnected by the timer, pulled at `pull`'s moment, and away for 300 ms once the
-    // request then in flight has ended and the write's message has been answered: meanwhile the
-    // screen stays as the write left it, and locked.
-    void pullTimedLensFor300Ms(const Pull &pull, const DiagnosticCapture &log)
+    // timer runs, the request then in flight has ended and the write's message has been answered:
+    // meanwhile the screen stays as the write left it, and locked.
+    void pullTimedLensFor300Ms(const Attachment &attachment, const Pull &pull, const DiagnosticCapture &log)
     {
-        connectWriteAndPull(BasicInfoViewModel::FM_APPLY_TIMING, pull);
+        connectWriteAndPull(attachment, pull);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(QTest::qWaitFor([&] { return app().autoConnectTimerActive(); }, LONG_MS));
         QVERIFY(log.waitForCount(QStringLiteral("recv timeout"), pull.timeouts, LONG_MS));
         if (!pull.answered) {
             QVERIFY(bench->waitForMessage(noReply, LONG_MS));
@@ -188,7 +203,7 @@ private slots:
     void pulledLensEndsWithItsRemovalMessage()
     {
         QFETCH(Pull, pull);
-        connectWriteAndPull(0, pull);
+        connectWriteAndPull(alone, pull);
         if (QTest::currentTestFailed())
             return;
 
@@ -213,13 +228,22 @@ private slots:
     // shows what the lens holds, and the next write goes through.
     void pulledLensThatComesBackIsReadOnceItsPortReopens_data()
     {
-        addPullMoments();
+        QTest::addColumn<Pull>("pull");
+        QTest::addColumn<Attachment>("attachment");
+        for (const auto &[name, pull] : pullMoments())
+            QTest::addRow("%s", name) << pull << timedAlone;
+        const QStringList onABodyToo{"while the write's message is open", "during the second read"};
+        for (const auto &[name, pull] : pullMoments()) {
+            if (onABodyToo.contains(QLatin1String(name)))
+                QTest::addRow("on a body, %s", name) << pull << onABody;
+        }
     }
     void pulledLensThatComesBackIsReadOnceItsPortReopens()
     {
         QFETCH(Pull, pull);
+        QFETCH(Attachment, attachment);
         const DiagnosticCapture log;
-        pullTimedLensFor300Ms(pull, log);
+        pullTimedLensFor300Ms(attachment, pull, log);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(bench->lens().reappear());
@@ -246,7 +270,7 @@ private slots:
     {
         QFETCH(Pull, pull);
         const DiagnosticCapture log;
-        pullTimedLensFor300Ms(pull, log);
+        pullTimedLensFor300Ms(timedAlone, pull, log);
         if (QTest::currentTestFailed())
             return;
         const int reads = bench->reads();
@@ -269,8 +293,9 @@ private slots:
     {
         QTest::addColumn<Pull>("pull");
         QTest::addColumn<bool>("pulled");
+        const QStringList moments{"during the second read", "during the second read's block 1"};
         for (const auto &[name, pull] : pullMoments()) {
-            if (pull.timeouts == 3) {
+            if (moments.contains(QLatin1String(name))) {
                 QTest::addRow("pulled %s", name) << pull << true;
                 QTest::addRow("left %s", name) << pull << false;
             }
@@ -280,7 +305,7 @@ private slots:
     {
         QFETCH(Pull, pull);
         QFETCH(bool, pulled);
-        connectAndWrite(0, pull);
+        connectAndWrite(alone, pull);
         if (QTest::currentTestFailed())
             return;
         if (pulled) {
@@ -316,7 +341,7 @@ private slots:
     void leavingTheConnectionReleasesTheLock()
     {
         QFETCH(bool, pulled);
-        connectTo(0);
+        connectTo(alone);
         bench->lens().addFault(Fault::of(Fault::Kind::Held));
         setting().setDirection(0);
         QVERIFY(QTest::qWaitFor([&] { return bench->lens().receivedFrames().size() >= 1; }, LONG_MS));
