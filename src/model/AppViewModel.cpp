@@ -136,6 +136,10 @@ void AppViewModel::onConnectStateAssigned()
 {
     if (connectState != ConnectState::NOT_CONNECT)
         return;
+    // Nothing of the connection left may go on: no read waits for its lens, and no write of it
+    // holds the window.
+    presence.nextConnection();
+    setLock(false);
     QMetaObject::invokeMethod(this, [this] {
         setFooterMessage(QString());
         setSafemode(false);
@@ -221,6 +225,7 @@ AppViewModel::onGuiThread(std::function<void(bool, const QByteArray &)> work)
 
 void AppViewModel::connectLens(bool customize)
 {
+    presence.nextConnection();
     setConnect_state(ConnectState::CONNECTING);
     mode = customize ? ConnectMode::customize : ConnectMode::firmwareUpdate;
     connectBody = false;
@@ -334,9 +339,6 @@ void AppViewModel::resetAfterReadError()
 {
     setConnect_state(ConnectState::NOT_CONNECT);
     setSelected_menu(MenuId::CONNECT);
-    // A setting write whose read-back failed kept the lock until here; the next connection
-    // starts without one.
-    setLock(false);
 }
 
 void AppViewModel::showConnectError(const QString &key)
@@ -564,6 +566,7 @@ void AppViewModel::onLensRemoved()
 void AppViewModel::onLensRemovedOnGuiThread()
 {
     DiagnosticLog::print(QStringLiteral("detect detach."));
+    presence.lensRemoved();
     if (basicInfo_->firmwareType() & BasicInfoViewModel::FM_APPLY_TIMING) {
         startAutoConnectTimer();
         return;
@@ -619,5 +622,6 @@ void AppViewModel::autoConnectTimer()
         DiagnosticLog::print(QStringLiteral("connectLens"));
         auto_connect_timer->stop();
         DiagnosticLog::print(QStringLiteral("connected!! stop timer."));
+        presence.lensBack();
     }
 }

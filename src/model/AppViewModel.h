@@ -8,6 +8,7 @@
 #include "FirmwareUpdateModel.h"
 #include "FirmwareUpdateOwner.h"
 #include "FilePanels.h"
+#include "LensPresence.h"
 #include "LensSettingOwner.h"
 #include "LensSettingViewModel.h"
 #include "MenuId.h"
@@ -130,6 +131,7 @@ public:
 
     void showLensReadError(const QByteArray &data);
     void endConnectionAfterReadError(const QByteArray &replyData) override;
+    LensPresence &lensPresence() override { return presence; }
 
     // The settings file and the return to the lens's defaults; the panels come from the window.
     void setFilePanels(FilePanels *panels) { filePanels = panels; }
@@ -236,6 +238,7 @@ private:
     MessageViewModel *messages = nullptr;
     PopupViewModel *popup_ = nullptr;
     QTimer *auto_connect_timer = nullptr;
+    LensPresence presence;
     FilePanels *filePanels = nullptr;
     bool importRunning = false; // GUI thread only
     // Writes an imported file's blocks one after the other, off the GUI thread.

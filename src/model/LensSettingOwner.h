@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LensPresence.h"
+
 class BasicInfoViewModel;
 class MessageViewModel;
 class QByteArray;
@@ -19,6 +21,8 @@ public:
     // ends as after a failed read while connecting (the read error shown, the port closed, OK back
     // to the connection page, which releases the lock). `replyData` is the failing read's reply.
     virtual void endConnectionAfterReadError(const QByteArray &replyData) = 0;
+    // The connection under way, and whether its lens is there to be read.
+    virtual LensPresence &lensPresence() = 0;
 
 protected:
     ~LensSettingOwner() = default;

@@ -426,6 +426,7 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
                                  std::function<void()> revert, std::function<void()> onSuccess)
 {
     m_owner->setLock(true);
+    const LensPresence::Connection connection = m_owner->lensPresence().connection();
     CommDataFormat frame;
     frame.makeWriteCommand(true, quint8(address >> 8), quint8(address), quint8(bytes.size()), bytes);
     // The image stays what the lens holds: an import that fails writes it back.
@@ -435,10 +436,10 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
         if (onSuccess)
             onSuccess();
     };
-    auto onGuiThread = [this, callback, revert = std::move(revert),
+    auto onGuiThread = [this, connection, callback, revert = std::move(revert),
                         onSuccess = std::move(taken)](bool success, const QByteArray &data) {
         QMetaObject::invokeMethod(this, [=, this] {
-            onWriteResult(success, data, callback, revert, onSuccess);
+            onWriteResult(success, data, connection, callback, revert, onSuccess);
         }, Qt::QueuedConnection);
     };
     LensClient::request(frame, [onGuiThread = std::move(onGuiThread)](bool ok, const QByteArray &data) {
@@ -447,7 +448,8 @@ void LensSettingViewModel::write(int address, const QByteArray &bytes, Callback 
     });
 }
 
-void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyData, Callback callback,
+void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyData,
+                                         LensPresence::Connection connection, Callback callback,
                                          const std::function<void()> &revert,
                                          const std::function<void()> &onSuccess)
 {
@@ -456,7 +458,7 @@ void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyDa
         if (onSuccess)
             onSuccess();
     } else {
-        showLensError(replyData, revert);
+        showLensError(replyData, revert, connection);
     }
     if (!callback)
         return;
@@ -466,12 +468,13 @@ void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyDa
         result(success);
 }
 
-void LensSettingViewModel::showLensError(const QByteArray &replyData, std::function<void()> revert)
+void LensSettingViewModel::showLensError(const QByteArray &replyData, std::function<void()> revert,
+                                         LensPresence::Connection connection)
 {
     if (replyData.isEmpty()) {
         // Without an answer the lens may have taken the value: OK shows what it holds.
         m_owner->message()->showMessage(QStringLiteral("Common_LensCommunicationError"),
-                                        [this] { showWhatTheLensHolds(1); });
+                                        [this, connection] { showWhatTheLensHolds(connection, 1); });
         return;
     }
     const QString key = quint8(replyData[0]) == CommDataFormat::STATUS_CAMERA_CONNECTION_ERROR
@@ -488,23 +491,44 @@ void LensSettingViewModel::revertWithoutWriting(const std::function<void()> &rev
     m_communication = true;
 }
 
-void LensSettingViewModel::showWhatTheLensHolds(int attempt)
+void LensSettingViewModel::showWhatTheLensHolds(LensPresence::Connection connection, int attempt)
 {
+    // A lens that is away is read once its port is back; one whose connection was left, never.
+    m_owner->lensPresence().whenThere(connection, [this, connection, attempt] { readBack(connection, attempt); });
+}
+
+void LensSettingViewModel::readBack(LensPresence::Connection connection, int attempt)
+{
+    const int removals = m_owner->lensPresence().removals();
     // The lock stays set until the image is in: nothing is written while it is read.
-    SettingsImageRead::start(this, [this, attempt](bool ok, const QByteArray &result) {
-        if (ok) {
-            m_e2p = result;
-            applyE2P();
-            m_owner->setLock(false);
-        } else if (attempt < READ_BACK_ATTEMPTS) {
-            showWhatTheLensHolds(attempt + 1);
-        } else {
-            // Neither the old value nor the new one is known to be the lens's: the connection
-            // ends, and the image is forgotten, so that none of it is shown or written back.
-            m_e2p.clear();
-            m_owner->endConnectionAfterReadError(result);
-        }
+    SettingsImageRead::start(this, [this, connection, attempt, removals](bool ok, const QByteArray &result) {
+        onReadBack(ok, result, connection, attempt, removals);
     });
+}
+
+void LensSettingViewModel::onReadBack(bool ok, const QByteArray &result, LensPresence::Connection connection,
+                                      int attempt, int removals)
+{
+    const LensPresence &presence = m_owner->lensPresence();
+    // Whatever the lens of a connection already left answers, nothing shown now depends on it.
+    if (!presence.isCurrent(connection))
+        return;
+    if (ok) {
+        m_e2p = result;
+        applyE2P();
+        m_owner->setLock(false);
+    } else if (presence.removals() != removals) {
+        // The device went away meanwhile, which says nothing of the lens: it is read afresh once
+        // it is back.
+        showWhatTheLensHolds(connection, 1);
+    } else if (attempt < READ_BACK_ATTEMPTS) {
+        showWhatTheLensHolds(connection, attempt + 1);
+    } else {
+        // Neither the old value nor the new one is known to be the lens's: the connection
+        // ends, and the image is forgotten, so that none of it is shown or written back.
+        m_e2p.clear();
+        m_owner->endConnectionAfterReadError(result);
+    }
 }
 
 QString focusTimeLabel(int tens, int units, int tenths)

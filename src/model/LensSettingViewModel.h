@@ -95,8 +95,11 @@ public:
     // `revert` with writing switched off and releases the owner's lock. Without an answer
     // (`replyData` empty) the lens may or may not have taken the value: OK reads the settings
     // image again, a second time if that fails, and loads it; when neither read succeeds, the
-    // owner ends the connection, and its OK releases the lock.
-    void showLensError(const QByteArray &replyData, std::function<void()> revert);
+    // owner ends the connection, and its OK releases the lock. The read belongs to `connection`,
+    // the one the write was sent on: while its lens is away the read waits until the port is back,
+    // and once that connection has been left nothing is read and nothing it read is used.
+    void showLensError(const QByteArray &replyData, std::function<void()> revert,
+                       LensPresence::Connection connection);
 
     void setOnChangeRingDirection(ResultCallback callback) { onChangeRingDirection = std::move(callback); }
     void setOnChangeRingResponse(ResultCallback callback) { onChangeRingResponse = std::move(callback); }
@@ -214,11 +217,16 @@ private:
     // Sets the lock and sends the write; the result comes back on the GUI thread.
     void write(int address, const QByteArray &bytes, Callback callback,
                std::function<void()> revert, std::function<void()> onSuccess = {});
-    void onWriteResult(bool success, const QByteArray &replyData, Callback callback,
-                       const std::function<void()> &revert, const std::function<void()> &onSuccess);
+    void onWriteResult(bool success, const QByteArray &replyData, LensPresence::Connection connection,
+                       Callback callback, const std::function<void()> &revert,
+                       const std::function<void()> &onSuccess);
     void revertWithoutWriting(const std::function<void()> &revert);
     // `attempt` counts the reads of the image, from 1.
-    void showWhatTheLensHolds(int attempt);
+    void showWhatTheLensHolds(LensPresence::Connection connection, int attempt);
+    void readBack(LensPresence::Connection connection, int attempt);
+    // `removals` is the owner's count of removals when the read began.
+    void onReadBack(bool ok, const QByteArray &result, LensPresence::Connection connection, int attempt,
+                    int removals);
     // Entries of the AF-limit table; 0 without an owner.
     int limitPositionCount() const;
     int limitedIndex(int index) const;

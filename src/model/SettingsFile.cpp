@@ -15,7 +15,18 @@ bool isSettingsFileSized(const struct stat &info)
     return S_ISREG(info.st_mode) && info.st_size == SettingsFile::FILE_SIZE;
 }
 
+SettingsFile::BeforeOpen &beforeOpen()
+{
+    static SettingsFile::BeforeOpen hook;
+    return hook;
+}
+
 } // namespace
+
+void SettingsFile::setBeforeOpen(BeforeOpen hook)
+{
+    beforeOpen() = std::move(hook);
+}
 
 SettingsFile::Read SettingsFile::read(const QString &path)
 {
@@ -27,6 +38,8 @@ SettingsFile::Read SettingsFile::read(const QString &path)
         return {Read::Status::CannotOpen, {}};
     if (!isSettingsFileSized(named))
         return {Read::Status::NotASettingsFile, {}};
+    if (const BeforeOpen &hook = beforeOpen())
+        hook(path);
     // Should something else have taken the file's place meanwhile, the opening neither waits
     // (a pipe without a writer) nor makes a terminal the process's own, and an opened file that
     // is not the one looked at is refused.

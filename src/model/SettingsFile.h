@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The settings file: a 16-byte header naming the lens model and firmware, the 512-byte settings
@@ -37,6 +38,10 @@ public:
     // file before anything is read: a pipe, a device or a folder is no settings file, and is
     // never opened.
     static Read read(const QString &path);
+    // What runs between the look at the path and its opening, with the path (tests: something
+    // else takes the file's place there); nothing when empty, as by default.
+    using BeforeOpen = std::function<void(const QString &path)>;
+    static void setBeforeOpen(BeforeOpen hook);
     // The file for `header` and `image`; empty unless both have their sizes.
     static QByteArray build(const QByteArray &header, const QByteArray &image);
     // The image of `file` when it is a settings file of the lens whose basic information is `rom`.

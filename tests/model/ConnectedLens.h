@@ -46,11 +46,12 @@ public:
     static constexpr quint8 SENTINEL = 0xA5;
 
     // A lens with everything settable, ring angles 0 to 3, AF fine adjustment within ±10, focus
-    // times up to 25.9 s and a twelve-entry AF-limit table.
-    static QByteArray lensBlock()
+    // times up to 25.9 s and a twelve-entry AF-limit table, of the firmware type given.
+    static QByteArray lensBlock(quint8 firmwareType = 0)
     {
         return BasicInfoBlockBuilder()
             .modelName("VL50")
+            .firmwareType(firmwareType)
             .customButtonCount(1)
             .customSwitchStateCount(3)
             .lensSettingSupport(0, 0xFF)
@@ -61,9 +62,9 @@ public:
             .build();
     }
 
-    explicit ConnectedLens(const QByteArray &image)
+    explicit ConnectedLens(const QByteArray &image, quint8 firmwareType = 0)
     {
-        link.lens().setBasicInfo(lensBlock());
+        link.lens().setBasicInfo(lensBlock(firmwareType));
         link.lens().setSettingsImage(image);
         app = std::make_unique<AppViewModel>();
     }

@@ -28,9 +28,11 @@ public:
     void setLock(bool on) override { locked = on; }
     MessageViewModel *message() const override { return nullptr; }
     void endConnectionAfterReadError(const QByteArray &) override {}
+    LensPresence &lensPresence() override { return presence; }
 
     BasicInfoViewModel basic;
     bool locked = false;
+    LensPresence presence;
 };
 
 // A lens with an eight-entry AF-limit table, ring angles 0 to 3, AF fine adjustment ±10, focus

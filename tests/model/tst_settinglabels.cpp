@@ -57,8 +57,10 @@ public:
     void setLock(bool) override {}
     MessageViewModel *message() const override { return nullptr; }
     void endConnectionAfterReadError(const QByteArray &) override {}
+    LensPresence &lensPresence() override { return presence; }
 
     BasicInfoViewModel info;
+    LensPresence presence;
     LensSettingViewModel settings;
     ButtonItemModel buttons{info};
     SettingLabels labels{info, settings, buttons};

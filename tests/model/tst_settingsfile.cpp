@@ -6,11 +6,13 @@
 #include "Crc.h"
 #include "FilePanels.h"
 #include "LensLink.h"
+#include "SettingsFile.h"
 #include "SettingsImageBuilder.h"
 #include "SimulatedLink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
@@ -337,6 +339,47 @@ private slots:
             QVERIFY2(!rescue->stop(), "the import waited on the pipe");
         if (watch)
             QVERIFY2(!watch->opened(), "the import opened it");
+        QVERIFY(lens().receivedFrames().isEmpty());
+        QCOMPARE(lens().settingsImage(), imageB());
+    }
+
+    // Something else takes the chosen file's place after the import has looked at it and before
+    // it opens it: the opening does not wait, and what it opened is refused for not being the file
+    // looked at, even another settings file of the lens.
+    void importOfAFileReplacedBeforeItIsOpened_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("by a named pipe") << "pipe";
+        QTest::newRow("by another settings file of the lens") << "file";
+    }
+    void importOfAFileReplacedBeforeItIsOpened()
+    {
+        QFETCH(QString, replacement);
+        connectTo(basicInfo(), imageB());
+        const QByteArray lensHeader = header(QByteArray("VL5\0\0\0\0\0", 8), 2, 1);
+        const QString chosen = folder.filePath("chosen-" + replacement + ".vdat");
+        const QString other = folder.filePath("other-" + replacement + ".vdat");
+        writeFile(chosen, settingsFile(lensHeader, imageA()));
+        writeFile(other, settingsFile(lensHeader, SettingsImageBuilder().direction(2).build()));
+        std::optional<PipeRescue> rescue;
+        SettingsFile::setBeforeOpen([&](const QString &path) {
+            QCOMPARE(path, chosen);
+            if (replacement == "pipe") {
+                QVERIFY(QFile::remove(path));
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+                // Should the import wait on the pipe, a writer comes after a while and ends the wait.
+                rescue.emplace(path);
+            } else {
+                QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+            }
+        });
+        const auto noHook = qScopeGuard([] { SettingsFile::setBeforeOpen({}); });
+
+        QVERIFY(importFile(chosen));
+        QVERIFY(MessagePanel::shows(*app->message(), "Home_FileIllegal"));
+        QCOMPARE(rescue.has_value(), replacement == "pipe");
+        if (rescue)
+            QVERIFY2(!rescue->stop(), "the import waited on the pipe");
         QVERIFY(lens().receivedFrames().isEmpty());
         QCOMPARE(lens().settingsImage(), imageB());
     }
