@@ -7,10 +7,14 @@ import Lens.Views.Controls
 Text {
     id: label
 
+    // The text is part of the name that an item around it gives screen readers (a row's, a
+    // message's, a dialog's title), which read it there and not once more here.
+    property bool partOfName: false
+
     textFormat: Text.PlainText
     font.pixelSize: Theme.fontSize
     color: Theme.primaryLabel
     Accessible.role: Accessible.Paragraph
     Accessible.name: label.text
-    Accessible.ignored: Layers.covered(label)
+    Accessible.ignored: label.partOfName || Layers.covered(label)
 }
