@@ -634,6 +634,75 @@ Item {
             compare(reached, ["licenseButton", "personalInfoButton"]);
         }
 
+        // Each page is a pane named by its title, the home page by the lens, around the control
+        // the focus starts on: a screen reader says where the user is as the focus moves in.
+        function test_eachPageIsAPaneNamedByItsTitle_data() {
+            return [{
+                    "tag": "connection",
+                    "menu": MenuIds.CONNECT,
+                    "title": "Menu_Connect"
+                }, {
+                    "tag": "home",
+                    "menu": MenuIds.HOME,
+                    "lens": true
+                }, {
+                    "tag": "custom switch",
+                    "menu": MenuIds.CSW_CBT_SETTING,
+                    "title": "Menu_SwitchSetting"
+                }, {
+                    "tag": "custom button",
+                    "menu": MenuIds.CBT_SETTING,
+                    "support": 0x01,
+                    "title": "Menu_ButtonSetting"
+                }, {
+                    "tag": "focus ring",
+                    "menu": MenuIds.RING_SETTING,
+                    "title": "Menu_RingFocusSetting"
+                }, {
+                    "tag": "adjustment",
+                    "menu": MenuIds.ADJUSTMENT,
+                    "title": "Menu_Adjustment"
+                }, {
+                    "tag": "firmware",
+                    "menu": MenuIds.FIRMWARE_INFO,
+                    "newer": true,
+                    "title": "Menu_FirmwareInfo"
+                }, {
+                    "tag": "version",
+                    "menu": MenuIds.VERSION_INFO,
+                    "title": "Menu_VersionInfo"
+                }, {
+                    "tag": "function descriptions",
+                    "menu": MenuIds.FUNCTION_DESCRIPTION,
+                    "title": "Menu_FunctionDescription"
+                }];
+        }
+
+        function test_eachPageIsAPaneNamedByItsTitle(data) {
+            Bench.setSetting("visibleAFCustomize", true);
+            Bench.setLens({
+                    "productName": "Varnelo 35mm F2",
+                    "settingSupport": data.support ?? 0x7F,
+                    "customSwitchStateCount": 3
+                });
+            if (data.newer)
+                Bench.offerFirmware("02.00", []);
+            const root = createRoot(false);
+            if (data.menu !== MenuIds.CONNECT)
+                connectLens();
+            if (data.newer)
+                tryCompare(App.basic_info, "newVersion", "02.00", 5000);
+            App.selected_menu = data.menu;
+            const page = findChild(root, "pageLoader").item;
+            verify(page);
+            tryVerify(() => isInside(focused(), page), 3000, "the focus is on the page");
+            const title = data.lens ? qsTrId("Accessible_LensPage").arg(qsTrId("Menu_Home")).arg("Varnelo 35mm F2") : qsTrId(data.title);
+            const panes = Bench.accessibleNodes(root).filter(node => node.role === Accessible.Pane);
+            compare(panes.map(node => node.name), [title]);
+            compare(Bench.accessibleNode(page).name, title);
+            verify(Bench.accessibleNodes(page).some(node => node.focused), "the focused control lies in the pane");
+        }
+
         function test_namesFromTheLensAreShownAsPlainText() {
             Bench.setLens({
                     "productName": "<b>Lens</b> &amp; <img src=x>",
