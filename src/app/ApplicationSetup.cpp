@@ -1,6 +1,7 @@
 #include "ApplicationSetup.h"
 
 #include "SceneEffects.h"
+#include "ScreenReader.h"
 #include "ViewModules.h"
 
 #include <QGuiApplication>
@@ -12,4 +13,5 @@ void ApplicationSetup::prepare()
     QGuiApplication::setApplicationVersion(QStringLiteral(LENS_APPLICATION_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LENS_DESKTOP_FILE));
     SceneEffects::chooseRenderer();
+    ScreenReader::install();
 }
