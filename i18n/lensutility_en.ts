@@ -319,6 +319,8 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_Percent"><source>Accessible_Percent</source><translation>%1 %</translation></message>
     <!-- for screen readers: a page by the lens it is of ("Home: Varnelo 50mm F1.4 DG") -->
     <message id="Accessible_LensPage"><source>Accessible_LensPage</source><translation>%1: %2</translation></message>
+    <!-- for screen readers: a step button by what it changes and its value now ("Larger angle, now 90°") -->
+    <message id="Accessible_StepNow"><source>Accessible_StepNow</source><translation>%1, now %2</translation></message>
     <!-- for screen readers: a picker by what it sets and its current choice ("Near end: 0.5m") -->
     <message id="Accessible_ChoiceOf"><source>Accessible_ChoiceOf</source><translation>%1: %2</translation></message>
     <!-- button-function editor -->
