@@ -316,7 +316,6 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_ButtonFor"><source>Accessible_ButtonFor</source><translation>%1: %2</translation></message>
     <message id="Accessible_Unavailable"><source>Accessible_Unavailable</source><translation>unavailable</translation></message>
     <message id="Accessible_LensPicture"><source>Accessible_LensPicture</source><translation>lens picture</translation></message>
-    <message id="Accessible_Percent"><source>Accessible_Percent</source><translation>%1 %</translation></message>
     <!-- for screen readers: a page by the lens it is of ("Home: Varnelo 50mm F1.4 DG") -->
     <message id="Accessible_LensPage"><source>Accessible_LensPage</source><translation>%1: %2</translation></message>
     <!-- for screen readers: a step button by what it changes and its value now ("Larger angle, now 90°") -->

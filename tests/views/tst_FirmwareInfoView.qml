@@ -282,6 +282,28 @@ Item {
             verify(!Bench.portOpen());
         }
 
+        // A screen reader follows the update on the progress bar, percent by percent to 100, and
+        // at its end hears the end text as an alert around the button that has the focus.
+        function test_readersFollowTheUpdateToItsEnd() {
+            const page = firmwarePage("02.00");
+            click(page, "updateButton");
+            waitForQuestion(qsTrId("Firmware_UpdateConfirm"));
+            Bench.screenReaderEvents();
+            App.message.answerYes();
+            tryCompare(App, "download_state", UpdateStates.Complete, 20000);
+            const told = Bench.screenReaderEvents().filter(event => event.event === "value");
+            verify(told.length > 1 && told.length <= 101, told.length + " values");
+            verify(told.every(event => event.role === Accessible.ProgressBar && event.name === qsTrId("Firmware_Updating")));
+            // The model starts again from 0 once the update has ended.
+            const values = told.map(event => event.value);
+            const upToTheEnd = values.slice(0, values.indexOf(100) + 1);
+            verify(upToTheEnd.length > 1 && upToTheEnd.every((value, i) => i === 0 || value > values[i - 1]), "rising to 100: " + values);
+            const end = findChild(page, "downloadCompleteView");
+            const nodes = Bench.accessibleNodes(end);
+            compare([nodes[0].role, nodes[0].name], [Accessible.AlertMessage, qsTrId("Firmware_UpdateEnd")]);
+            compare(nodes.slice(1).map(node => node.name), [qsTrId("Firmware_LensRemoval")]);
+        }
+
         function test_progressShowsWhileTheUpdateRuns() {
             const page = firmwarePage("02.00");
             verify(findChild(page, "firmwareVersionPage").visible);

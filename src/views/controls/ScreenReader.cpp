@@ -1,6 +1,8 @@
 #include "ScreenReader.h"
 
 #include "PickerAccessible.h"
+#include "ProgressAccessible.h"
+#include "ProgressShare.h"
 
 #include <QAccessible>
 
@@ -9,11 +11,13 @@ namespace {
 ScreenReader::Receiver testReceiver = nullptr;
 
 // Asked for each class of an object, the most derived first: the pickers are Qt Quick's combo
-// boxes; the rest stays with Qt Quick.
+// boxes, and a progress bar's share is a `ProgressShare`; the rest stays with Qt Quick.
 QAccessibleInterface *nodeFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QQuickComboBox") && ItemAccessible::isRead(object))
         return new PickerAccessible(static_cast<QQuickItem *>(object));
+    if (className == QLatin1String(ProgressShare::staticMetaObject.className()) && ItemAccessible::isRead(object))
+        return new ProgressAccessible(static_cast<ProgressShare *>(object));
     return nullptr;
 }
 

@@ -6,9 +6,9 @@
 #include <QQuickItem>
 
 // What screen readers are told beyond what Qt Quick 6.4 tells them. `install` gives the pickers
-// a node that tells whether their list is open; the views tell of a focus that the keyboard
-// focus does not follow (the highlighted choice of an open list, while the keys stay with its
-// picker) and of a list that opened or closed.
+// a node that tells whether their list is open and the progress bar one with its share done;
+// the views tell of a focus that the keyboard focus does not follow (the highlighted choice of
+// an open list, while the keys stay with its picker) and of a list that opened or closed.
 class ScreenReader : public QObject
 {
     Q_OBJECT
