@@ -320,6 +320,8 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_LensPage"><source>Accessible_LensPage</source><translation>%1: %2</translation></message>
     <!-- for screen readers: a step button by what it changes and its value now ("Larger angle, now 90°") -->
     <message id="Accessible_StepNow"><source>Accessible_StepNow</source><translation>%1, now %2</translation></message>
+    <!-- for screen readers: a row of a setting and its value as one text ("CUSTOM 1: AF/MF switch") -->
+    <message id="Accessible_SettingRow"><source>Accessible_SettingRow</source><translation>%1: %2</translation></message>
     <!-- for screen readers: a picker by what it sets and its current choice ("Near end: 0.5m") -->
     <message id="Accessible_ChoiceOf"><source>Accessible_ChoiceOf</source><translation>%1: %2</translation></message>
     <!-- button-function editor -->

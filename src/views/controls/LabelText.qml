@@ -3,7 +3,7 @@ import Lens.Views.Controls
 
 // A text a user reads: shown as it stands, in the default font and colour, and in the accessible
 // tree with its text, so that a screen reader reads it too. As a paragraph: Qt Quick reports
-// every static text as focusable, though Tab never stops on one.
+// every static text as focusable, though Tab never stops on one. An empty text is left out.
 Text {
     id: label
 
@@ -16,5 +16,5 @@ Text {
     color: Theme.primaryLabel
     Accessible.role: Accessible.Paragraph
     Accessible.name: label.text
-    Accessible.ignored: label.partOfName || Layers.covered(label)
+    Accessible.ignored: label.partOfName || label.text === "" || Layers.covered(label)
 }
