@@ -380,7 +380,8 @@ QVariantMap describe(QAccessibleInterface *node)
         {QStringLiteral("focused"), bool(state.focused)}, {QStringLiteral("focusable"), bool(state.focusable)},
         {QStringLiteral("checked"), bool(state.checked)}, {QStringLiteral("selected"), bool(state.selected)},
         {QStringLiteral("expandable"), bool(state.expandable)}, {QStringLiteral("expanded"), bool(state.expanded)},
-        {QStringLiteral("checkable"), bool(state.checkable)}};
+        {QStringLiteral("checkable"), bool(state.checkable)}, {QStringLiteral("width"), node->rect().width()},
+        {QStringLiteral("height"), node->rect().height()}};
     if (QAccessibleValueInterface *value = node->valueInterface()) {
         entry.insert(QStringLiteral("value"), value->currentValue());
         entry.insert(QStringLiteral("minimum"), value->minimumValue());

@@ -85,8 +85,8 @@ public:
 
     // What a screen reader finds of `item`'s window under `item`, through Qt's accessibility
     // interfaces, in tree order: each node that shows, as {role (an Accessible role), name,
-    // description, focused, focusable, checked, selected}, with value, minimum and maximum for a
-    // node that has a value.
+    // description, focused, focusable, checked, selected, expandable, expanded, checkable, width,
+    // height (of the place it tells)}, with value, minimum and maximum for a node that has a value.
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
     // The same for `item` alone.
     Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;

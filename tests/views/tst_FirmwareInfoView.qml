@@ -286,6 +286,10 @@ Item {
         // at its end hears the end text as an alert around the button that has the focus.
         function test_readersFollowTheUpdateToItsEnd() {
             const page = firmwarePage("02.00");
+            // Hidden until the update starts, the bar tells its place all the same: a reader
+            // that first finds it without one takes it for one that never has any.
+            const bar = Bench.accessibleNode(findChild(page, "progressShare"));
+            verify(bar.width > 0 && bar.height > 0, "the hidden bar's place: " + bar.width + " x " + bar.height);
             click(page, "updateButton");
             waitForQuestion(qsTrId("Firmware_UpdateConfirm"));
             Bench.screenReaderEvents();
@@ -294,10 +298,11 @@ Item {
             const told = Bench.screenReaderEvents().filter(event => event.event === "value");
             verify(told.length > 1 && told.length <= 101, told.length + " values");
             verify(told.every(event => event.role === Accessible.ProgressBar && event.name === qsTrId("Firmware_Updating")));
-            // The model starts again from 0 once the update has ended.
+            // The bar, hidden once the update has ended, keeps the 100 as the model starts again
+            // from 0.
             const values = told.map(event => event.value);
-            const upToTheEnd = values.slice(0, values.indexOf(100) + 1);
-            verify(upToTheEnd.length > 1 && upToTheEnd.every((value, i) => i === 0 || value > values[i - 1]), "rising to 100: " + values);
+            verify(values.every((value, i) => i === 0 || value > values[i - 1]), "rising: " + values);
+            compare(values[values.length - 1], 100);
             const end = findChild(page, "downloadCompleteView");
             const nodes = Bench.accessibleNodes(end);
             compare([nodes[0].role, nodes[0].name], [Accessible.AlertMessage, qsTrId("Firmware_UpdateEnd")]);

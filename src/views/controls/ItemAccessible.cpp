@@ -74,10 +74,13 @@ QAccessible::State ItemAccessible::state() const
     return state;
 }
 
+// Also while the item is hidden, which its state tells: a screen reader that first finds it
+// hidden, without a place, takes it for one that never has one (a progress bar that appears as
+// an update starts).
 QRect ItemAccessible::rect() const
 {
     const QQuickItem *shown = item();
-    if (!shown->window() || !shown->isVisible())
+    if (!shown->window())
         return {};
     return QRect(shown->mapToGlobal(QPointF(0, 0)).toPoint(), QSize(int(shown->width()), int(shown->height())));
 }
