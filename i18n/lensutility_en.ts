@@ -320,7 +320,12 @@ More about how Varnelo handles personal information:</translation></message>
     <message id="Accessible_ButtonFor"><source>Accessible_ButtonFor</source><translation>%1: %2</translation></message>
     <message id="Accessible_Unavailable"><source>Accessible_Unavailable</source><translation>unavailable</translation></message>
     <message id="Accessible_LensPicture"><source>Accessible_LensPicture</source><translation>lens picture</translation></message>
-    <message id="Accessible_Percent"><source>Accessible_Percent</source><translation>%1 %</translation></message>
+    <!-- for screen readers: a page by the lens it is of ("Home: Varnelo 50mm F1.4 DG") -->
+    <message id="Accessible_LensPage"><source>Accessible_LensPage</source><translation>%1: %2</translation></message>
+    <!-- for screen readers: a step button by what it changes and its value now ("Larger angle, now 90°") -->
+    <message id="Accessible_StepNow"><source>Accessible_StepNow</source><translation>%1, now %2</translation></message>
+    <!-- for screen readers: a row of a setting and its value as one text ("CUSTOM 1: AF/MF switch") -->
+    <message id="Accessible_SettingRow"><source>Accessible_SettingRow</source><translation>%1: %2</translation></message>
     <!-- for screen readers: a picker by what it sets and its current choice ("Near end: 0.5m") -->
     <message id="Accessible_ChoiceOf"><source>Accessible_ChoiceOf</source><translation>%1: %2</translation></message>
     <!-- button-function editor -->

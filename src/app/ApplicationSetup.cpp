@@ -2,6 +2,7 @@
 
 #include "Configuration.h"
 #include "SceneEffects.h"
+#include "ScreenReader.h"
 #include "ViewModules.h"
 
 #include <QGuiApplication>
@@ -15,4 +16,5 @@ void ApplicationSetup::prepare()
     // The settings are found by the names above.
     Configuration::reportUnreadableValues();
     SceneEffects::chooseRenderer();
+    ScreenReader::install();
 }

@@ -3,7 +3,8 @@ import Lens.Views.Controls
 
 // A callout's label: white text on a half-transparent black ground at the right end of a box
 // 150 wide whose top-left corner is `offset`; a little larger while highlighted. It reacts to the
-// pointer and to clicks whatever the lens.
+// pointer and to clicks whatever the lens. The keyboard and screen readers reach the part by its
+// marker alone (`CalloutMarker`), which is named by the same text.
 Item {
     id: root
 
@@ -29,6 +30,8 @@ Item {
         scale: root.highlighted ? 1.05 : 1
         transformOrigin: Item.Bottom
         text: root.text
+        activeFocusOnTab: false
+        Accessible.ignored: true
         onClicked: root.clicked()
 
         Rectangle {

@@ -4,8 +4,10 @@ import Lens.Views
 
 // The connection page: the three procedures before a lens is connected, the busy indicator while
 // the application model connects.
-Item {
+PagePane {
     id: root
+
+    title: qsTrId("Menu_Connect")
 
     ScrollView {
         id: scroll

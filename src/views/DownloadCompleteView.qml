@@ -4,7 +4,8 @@ import Lens.Views.Controls
 import Lens.Views
 
 // The firmware page once an update has ended: what became of it, and the button that lets the
-// lens go and returns to the connection page.
+// lens go and returns to the connection page. Screen readers hear the end text as the focus
+// comes to the button.
 Item {
     id: root
 
@@ -14,15 +15,22 @@ Item {
     signal disconnect
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: 10
         spacing: 8
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: endText.text
+        Accessible.ignored: Layers.covered(column)
 
         Item {
             Layout.fillHeight: true
         }
 
         LabelText {
+            id: endText
+
             objectName: "endText"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: root.width - 40
@@ -30,6 +38,7 @@ Item {
             text: root.failed ? qsTrId("Firmware_UpdateError") : qsTrId("Firmware_UpdateEnd")
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
+            partOfName: true
         }
 
         CustomButtonStyle {

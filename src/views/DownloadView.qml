@@ -29,7 +29,7 @@ Item {
             Layout.preferredHeight: 20
             Layout.margins: 10
             value: root.value
-            Accessible.name: qsTrId("Firmware_Updating")
+            name: qsTrId("Firmware_Updating")
         }
 
         Item {

@@ -5,10 +5,12 @@ import Lens.Views
 
 // The firmware page: the lens's current and newest firmware, the release notes and the update;
 // while an update runs its progress, and when it has ended the end view.
-Item {
+PagePane {
     id: root
 
     readonly property BasicInfoViewModel info: App.basic_info
+
+    title: qsTrId("Menu_FirmwareInfo")
 
     Connections {
         target: FirmwareInfoFlow

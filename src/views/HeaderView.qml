@@ -4,7 +4,8 @@ import Lens.Views.Controls
 import Lens.Views
 
 // The band across the top: whether a lens is connected, and which, with the button that removes
-// it (absent while a firmware update is pending or running).
+// it (absent while a firmware update is pending or running). Screen readers read the lens's names
+// as one text.
 Item {
     id: root
 
@@ -32,20 +33,34 @@ Item {
             font.bold: true
         }
 
-        LabelText {
-            objectName: "productName"
-            visible: root.connected
-            text: App.basic_info.productName
-            font.pixelSize: 16
-            font.bold: true
-        }
+        RowLayout {
+            id: lensName
 
-        LabelText {
-            objectName: "modelName"
             visible: root.connected
-            text: "Model " + App.basic_info.modelName
-            font.pixelSize: 16
-            font.bold: true
+            spacing: 10
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: (productName.text + " " + modelName.text).trim()
+            Accessible.ignored: Layers.covered(lensName)
+
+            LabelText {
+                id: productName
+
+                objectName: "productName"
+                text: App.basic_info.productName
+                font.pixelSize: 16
+                font.bold: true
+                partOfName: true
+            }
+
+            LabelText {
+                id: modelName
+
+                objectName: "modelName"
+                text: "Model " + App.basic_info.modelName
+                font.pixelSize: 16
+                font.bold: true
+                partOfName: true
+            }
         }
 
         Item {

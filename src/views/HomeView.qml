@@ -6,7 +6,7 @@ import Lens.Views
 // The home page: the lens picture with its callouts, the tiles that summarise the lens's
 // settings, and the buttons that export, import and reset them. The page owns the hover flags
 // that tie a tile to its callouts.
-Item {
+PagePane {
     id: root
 
     // What the pointer is on, on the picture or on a tile, whenever it is asked: so a page that
@@ -15,6 +15,9 @@ Item {
     readonly property bool hover_switch: homeImage.switchButtonHovered || information.switchButtonHovered
     readonly property bool hover_button: root.hover_switch || information.buttonHovered
     readonly property bool hover_ring: homeImage.ringHovered || information.ringHovered
+
+    // Screen readers hear which lens the page is of as the focus moves into it.
+    title: qsTrId("Accessible_LensPage").arg(qsTrId("Menu_Home")).arg(App.basic_info.productName)
 
     HomeTiles {
         id: homeTiles

@@ -26,13 +26,19 @@ Item {
         id: content
     }
 
+    // Screen readers hear a message as an alert, its text before the answer that has the focus.
     Rectangle {
+        id: band
+
         objectName: "messageBand"
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: Math.max(250, (root.isMessage ? messageBox.implicitHeight : 0))
         visible: root.isMessage
         color: Theme.primaryBackground
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.message.message
+        Accessible.ignored: !root.isMessage || Layers.covered(band)
 
         ColumnLayout {
             id: messageBox
@@ -48,6 +54,7 @@ Item {
                 text: root.message.message
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
+                partOfName: true
             }
 
             MessageButtons {
@@ -58,13 +65,19 @@ Item {
         }
     }
 
+    // Screen readers hear a help panel as a dialog named by its title.
     Rectangle {
+        id: box
+
         objectName: "tooltipBox"
         anchors.centerIn: parent
         visible: !root.isMessage
         width: tooltip.implicitWidth + 40
         height: tooltip.implicitHeight + 40
         color: Theme.primaryBackground
+        Accessible.role: Accessible.Dialog
+        Accessible.name: content.titleText
+        Accessible.ignored: root.isMessage || Layers.covered(box)
 
         ColumnLayout {
             id: tooltip
@@ -92,6 +105,7 @@ Item {
                     width: parent.width - 10
                     wrapMode: Text.WordWrap
                     text: content.titleText
+                    partOfName: true
                 }
             }
 

@@ -5,12 +5,13 @@ import Lens.Views
 
 // The version page: the utility's name and version, the notices, a note when a newer utility
 // exists, and the way to the download page, the licence and the personal-information page.
-Item {
+PagePane {
     id: root
 
     // 0 the version page, 1 the licence, 2 the personal information.
     property int version_view_state: 0
 
+    title: qsTrId("Menu_VersionInfo")
     onVersion_view_stateChanged: {
         if (root.version_view_state === 0)
             FocusRules.subPageClosed();

@@ -6,6 +6,7 @@
 #include "FirmwarePacker.h"
 #include "LensClient.h"
 #include "LensLink.h"
+#include "ScreenReader.h"
 #include "SettingsImageBuilder.h"
 #include "WebLink.h"
 
@@ -14,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -382,7 +384,10 @@ QVariantMap describe(QAccessibleInterface *node)
         {QStringLiteral("name"), node->text(QAccessible::Name)},
         {QStringLiteral("description"), node->text(QAccessible::Description)},
         {QStringLiteral("focused"), bool(state.focused)}, {QStringLiteral("focusable"), bool(state.focusable)},
-        {QStringLiteral("checked"), bool(state.checked)}, {QStringLiteral("selected"), bool(state.selected)}};
+        {QStringLiteral("checked"), bool(state.checked)}, {QStringLiteral("selected"), bool(state.selected)},
+        {QStringLiteral("expandable"), bool(state.expandable)}, {QStringLiteral("expanded"), bool(state.expanded)},
+        {QStringLiteral("checkable"), bool(state.checkable)}, {QStringLiteral("width"), node->rect().width()},
+        {QStringLiteral("height"), node->rect().height()}};
     if (QAccessibleValueInterface *value = node->valueInterface()) {
         entry.insert(QStringLiteral("value"), value->currentValue());
         entry.insert(QStringLiteral("minimum"), value->minimumValue());
@@ -415,6 +420,44 @@ void collectShowing(QAccessibleInterface *node, const QQuickItem *under, QVarian
 }
 
 } // namespace
+
+namespace {
+
+QVariantList toldScreenReaders;
+
+// Besides the platform's accessibility, which the headless tests do not have.
+void recordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *node = event->accessibleInterface();
+    QVariantMap entry;
+    switch (event->type()) {
+    case QAccessible::Focus: entry.insert(QStringLiteral("event"), QStringLiteral("focus")); break;
+    case QAccessible::ValueChanged:
+        entry.insert(QStringLiteral("event"), QStringLiteral("value"));
+        entry.insert(QStringLiteral("value"), static_cast<QAccessibleValueChangeEvent *>(event)->value());
+        break;
+    case QAccessible::StateChanged: {
+        entry.insert(QStringLiteral("event"), QStringLiteral("state"));
+        if (static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded && node)
+            entry.insert(QStringLiteral("expanded"), bool(node->state().expanded));
+        break;
+    }
+    default: return;
+    }
+    if (node) {
+        entry.insert(QStringLiteral("role"), int(node->role()));
+        entry.insert(QStringLiteral("name"), node->text(QAccessible::Name));
+    }
+    toldScreenReaders.append(entry);
+}
+
+} // namespace
+
+QVariantList TestBench::screenReaderEvents()
+{
+    ScreenReader::setReceiver(recordEvent);
+    return std::exchange(toldScreenReaders, {});
+}
 
 QVariantList TestBench::accessibleNodes(QQuickItem *item) const
 {

@@ -87,11 +87,16 @@ public:
 
     // What a screen reader finds of `item`'s window under `item`, through Qt's accessibility
     // interfaces, in tree order: each node that shows, as {role (an Accessible role), name,
-    // description, focused, focusable, checked, selected}, with value, minimum and maximum for a
-    // node that has a value.
+    // description, focused, focusable, checked, selected, expandable, expanded, checkable, width,
+    // height (of the place it tells)}, with value, minimum and maximum for a node that has a value.
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
     // The same for `item` alone.
     Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;
+    // What the views told screen readers beyond Qt Quick (`ScreenReader`) since the last call,
+    // in order: each focus moved, value changed and state changed event, as {event ("focus",
+    // "value" or "state"), role, name, value (a value's), expanded (a state's, where that
+    // changed)}. The first call starts listening.
+    Q_INVOKABLE QVariantList screenReaderEvents();
     // From now on, and until the next call, the items of `item`'s window as they stand now are
     // watched for one that shows while it is being destroyed; itemsShownWhileLeaving() names
     // those that did.

@@ -250,6 +250,37 @@ Item {
             compareWrites([]);
         }
 
+        // A screen reader is told that the list opened, named by its picker, hears each choice
+        // the keys go to as the focused one, and the picker again once the list closes; the
+        // picker tells whether its list is open.
+        function test_readersAreToldOfTheListAndEachChoice() {
+            const root = openRange(0, [2, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            const limits = App.basic_info.limitPosition;
+            for (let i = 0; i < 20 && !near.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(near.activeFocus);
+            verify(Bench.accessibleNode(near).expandable);
+            compare(Bench.accessibleNode(near).expanded, false);
+            Bench.screenReaderEvents();
+            keyClick(Qt.Key_Space);
+            tryCompare(near.popup, "opened", true);
+            compare(Bench.accessibleNode(near).expanded, true);
+            const list = Bench.accessibleNode(near.popup.contentItem);
+            compare([list.role, list.name], [Accessible.List, qsTrId("Accessible_AFLimitNear")]);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(near.popup, "visible", false);
+            compare(Bench.accessibleNode(near).expanded, false);
+            const told = Bench.screenReaderEvents();
+            const focused = told.filter(event => event.event === "focus").map(event => [event.role, event.name]);
+            compare(focused, [[Accessible.ListItem, limits[2].name], [Accessible.ListItem, limits[3].name], [Accessible.ListItem, limits[4].name], [Accessible.ComboBox, qsTrId("Accessible_ChoiceOf").arg(qsTrId("Accessible_AFLimitNear")).arg(limits[4].name)]]);
+            compare(told.filter(event => event.expanded !== undefined).map(event => event.expanded), [true, false]);
+            compareWrites(["010:94"]);
+        }
+
         // Escape on an open list closes the list only; the next Escape presses the popup's Back.
         function test_escapeClosesTheOpenListFirst() {
             const root = openRange(0, [0, 9]);

@@ -399,7 +399,8 @@ Item {
             compare(digits(root), ["0", "5", "7"]);
         }
 
-        // A screen reader tells the six steps apart by the digit's place; Space on one steps it.
+        // A screen reader tells the six steps apart by the digit's place and hears the digit each
+        // changes; Space on one steps it.
         function test_theStepsAreNamedByTheirDigit() {
             const root = openSecondPage(2, 22, holding(2, 22, {
                         "focusTimes": [0, 0, 57]
@@ -408,10 +409,11 @@ Item {
                 });
             tryCompare(App, "lock", false, 3000);
             const names = [];
-            for (const [digit, place] of [["tensDigit", "Accessible_FocusTimeTens"], ["unitsDigit", "Accessible_FocusTimeUnits"], ["tenthsDigit", "Accessible_FocusTimeTenths"]])
+            const named = (step, place, digit) => qsTrId("Accessible_StepNow").arg(qsTrId("Accessible_ButtonFor").arg(qsTrId(step)).arg(qsTrId(place))).arg(digit);
+            for (const [digit, place, value] of [["tensDigit", "Accessible_FocusTimeTens", 0], ["unitsDigit", "Accessible_FocusTimeUnits", 5], ["tenthsDigit", "Accessible_FocusTimeTenths", 7]])
                 for (const [button, step] of [["upButton", "Accessible_FocusTimeUp"], ["downButton", "Accessible_FocusTimeDown"]]) {
                     const name = Bench.accessibleNode(find(find(popup(root), digit), button)).name;
-                    compare(name, qsTrId("Accessible_ButtonFor").arg(qsTrId(step)).arg(qsTrId(place)));
+                    compare(name, named(step, place, value));
                     names.push(name);
                 }
             compare(new Set(names).size, 6);
@@ -420,6 +422,7 @@ Item {
                 keyClick(Qt.Key_Tab);
             keyClick(Qt.Key_Space);
             tryCompare(find(find(popup(root), "tenthsDigit"), "digit"), "text", "8");
+            compare(Bench.accessibleNode(up).name, named("Accessible_FocusTimeUp", "Accessible_FocusTimeTenths", 8));
         }
 
         // Every press writes the whole time of the position, also where its digit stays; the

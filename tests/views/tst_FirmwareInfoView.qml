@@ -282,6 +282,33 @@ Item {
             verify(!Bench.portOpen());
         }
 
+        // A screen reader follows the update on the progress bar, percent by percent to 100, and
+        // at its end hears the end text as an alert around the button that has the focus.
+        function test_readersFollowTheUpdateToItsEnd() {
+            const page = firmwarePage("02.00");
+            // Hidden until the update starts, the bar tells its place all the same: a reader
+            // that first finds it without one takes it for one that never has any.
+            const bar = Bench.accessibleNode(findChild(page, "progressShare"));
+            verify(bar.width > 0 && bar.height > 0, "the hidden bar's place: " + bar.width + " x " + bar.height);
+            click(page, "updateButton");
+            waitForQuestion(qsTrId("Firmware_UpdateConfirm"));
+            Bench.screenReaderEvents();
+            App.message.answerYes();
+            tryCompare(App, "download_state", UpdateStates.Complete, 20000);
+            const told = Bench.screenReaderEvents().filter(event => event.event === "value");
+            verify(told.length > 1 && told.length <= 101, told.length + " values");
+            verify(told.every(event => event.role === Accessible.ProgressBar && event.name === qsTrId("Firmware_Updating")));
+            // The bar, hidden once the update has ended, keeps the 100 as the model starts again
+            // from 0.
+            const values = told.map(event => event.value);
+            verify(values.every((value, i) => i === 0 || value > values[i - 1]), "rising: " + values);
+            compare(values[values.length - 1], 100);
+            const end = findChild(page, "downloadCompleteView");
+            const nodes = Bench.accessibleNodes(end);
+            compare([nodes[0].role, nodes[0].name], [Accessible.AlertMessage, qsTrId("Firmware_UpdateEnd")]);
+            compare(nodes.slice(1).map(node => node.name), [qsTrId("Firmware_LensRemoval")]);
+        }
+
         function test_progressShowsWhileTheUpdateRuns() {
             const page = firmwarePage("02.00");
             verify(findChild(page, "firmwareVersionPage").visible);

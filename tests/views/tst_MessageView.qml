@@ -60,6 +60,48 @@ Item {
             compare(text.textFormat, Text.PlainText);
         }
 
+        // A screen reader hears a message as an alert of its text, a help panel as a dialog of
+        // its title; its answers lie within, so that the text is read as the focus comes to them,
+        // and the text is read once.
+        function test_readersHearTheTextWithTheAnswers_data() {
+            return [{
+                    "tag": "question",
+                    "show": () => Bench.showQuestion("Return all lens settings to their defaults?"),
+                    "box": "messageBand",
+                    "role": Accessible.AlertMessage,
+                    "name": () => "Return all lens settings to their defaults?",
+                    "answers": ["Common_No", "Common_Yes"]
+                }, {
+                    "tag": "message",
+                    "show": () => Bench.showProbeMessage("Common_AppEndError"),
+                    "box": "messageBand",
+                    "role": Accessible.AlertMessage,
+                    "name": () => qsTrId("Common_AppEndError"),
+                    "answers": ["Common_Ok"]
+                }, {
+                    "tag": "help panel",
+                    "show": () => Bench.showFunctionTooltip(2),
+                    "box": "tooltipBox",
+                    "role": Accessible.Dialog,
+                    "name": () => App.button_item.function_labels[2],
+                    "answers": ["Common_Ok"]
+                }];
+        }
+
+        function test_readersHearTheTextWithTheAnswers(data) {
+            data.show();
+            const panel = shownPanel();
+            waitForRendering(panel);
+            const box = findChild(panel, data.box);
+            const node = Bench.accessibleNode(box);
+            compare(node.role, data.role);
+            compare(node.name, data.name());
+            const inside = Bench.accessibleNodes(box);
+            compare(inside.filter(child => child.role === Accessible.Button).map(child => child.name), data.answers.map(key => qsTrId(key)));
+            verify(!inside.some(child => child.name === node.name), "the text is read once");
+            compare(Bench.accessibleNodes(panel).length, inside.length + 1, "nothing of the panel lies outside it");
+        }
+
         function test_defaultTooltipShowsCompletePairs_data() {
             return [{
                     "tag": "two pairs",

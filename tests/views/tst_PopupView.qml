@@ -230,6 +230,86 @@ Item {
     }
 
     // The popups' controls driven by the keys alone, over the whole window.
+    // A screen reader hears a popup open as a dialog named by its title, and a section of it as
+    // a group named by the section's title, as the focus moves in; each title is read once.
+    EditorTestCase {
+        name: "PopupViewNames"
+        container: top
+
+        function ringPopup(id) {
+            const root = startWith({
+                    "settingSupport": 0x38
+                }, {}, MenuIds.RING_SETTING);
+            App.popup.showPopup(id, -1);
+            return root;
+        }
+
+        // The item under `item` that a screen reader reads as `role`.
+        function itemOfRole(item, role) {
+            if (Bench.accessibleNode(item).role === role)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = itemOfRole(item.children[i], role);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        function test_aPopupIsADialogOfItsTitle_data() {
+            return [{
+                    "tag": "ring direction",
+                    "open": () => ringPopup(PopupIds.RingDirection),
+                    "title": "RingSetting_RingDirection",
+                    "groups": []
+                }, {
+                    "tag": "ring response",
+                    "open": () => ringPopup(PopupIds.RingResponse),
+                    "title": "RingSetting_RingResponse",
+                    "groups": ["RingSetting_RingAngle"]
+                }, {
+                    "tag": "AF fine adjustment",
+                    "open": () => {
+                        const root = startWith({
+                                "settingSupport": 0x80
+                            }, {}, MenuIds.ADJUSTMENT);
+                        App.popup.showPopup(PopupIds.AdjustmentPinto, -1);
+                        return root;
+                    },
+                    "title": "Adjustment_AfRevision",
+                    "groups": []
+                }, {
+                    "tag": "functions",
+                    "open": () => openEditor(2, holding(2, 4)),
+                    "title": "Common_Custom2",
+                    "groups": []
+                }, {
+                    "tag": "AF limit",
+                    "open": () => openSecondPage(2, 7, holding(2, 4)),
+                    "title": "Common_Custom2",
+                    "groups": ["ButtonSelect_AFLimitRange", "ButtonSelect_FSBOperationMethod"]
+                }, {
+                    "tag": "focus time",
+                    "open": () => openSecondPage(2, 22, holding(2, 22)),
+                    "title": "Common_Custom2",
+                    "groups": ["ButtonSelect_FocusTime"]
+                }];
+        }
+
+        function test_aPopupIsADialogOfItsTitle(data) {
+            const shown = popup(data.open());
+            waitForRendering(shown);
+            const nodes = Bench.accessibleNodes(shown);
+            compare(nodes.filter(node => node.role === Accessible.Dialog).map(node => node.name), [qsTrId(data.title)]);
+            compare(nodes.filter(node => node.role === Accessible.Grouping).map(node => node.name), data.groups.map(key => qsTrId(key)));
+            for (const key of [data.title].concat(data.groups))
+                compare(nodes.filter(node => node.name === qsTrId(key)).length, 1, qsTrId(key) + " is read once");
+            const dialog = itemOfRole(shown, Accessible.Dialog);
+            compare(Bench.accessibleNodes(dialog).length, nodes.length - 1, "all of the popup lies in the dialog");
+            tryVerify(() => Bench.accessibleNodes(dialog).some(node => node.focused), 3000, "the focus is in the dialog");
+        }
+    }
+
     EditorTestCase {
         name: "PopupViewKeys"
         container: top

@@ -194,6 +194,37 @@ Item {
             compare(checked(), [false, false, false, true]);
         }
 
+        // The angles are one group of radio buttons: a screen reader hears which is chosen, and
+        // the arrow keys move the choice through the angles shown, each move written as a click
+        // is; the steps say the angle they change and what it is now.
+        function test_theAnglesAreOneRadioGroup() {
+            const root = openPopup({
+                    "ringResponse": 1,
+                    "ringAngle": 1
+                }, 1, 3);
+            tryCompare(App, "lock", false, 3000);
+            const angle = index => find(popup(root), "angle" + index);
+            const steps = () => ["angleDown", "angleUp"].map(name => Bench.accessibleNode(find(popup(root), name)).name);
+            const named = (step, label) => qsTrId("Accessible_StepNow").arg(qsTrId(step)).arg(qsTrId(label));
+            compare([1, 2, 3].map(index => Bench.accessibleNode(angle(index)).role), [Accessible.RadioButton, Accessible.RadioButton, Accessible.RadioButton]);
+            compare(steps(), [named("Accessible_AngleDown", "180"), named("Accessible_AngleUp", "180")]);
+            for (let i = 0; i < 20 && !angle(1).activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(angle(1).activeFocus);
+            keyClick(Qt.Key_Right);
+            compareWrites(["003:02"]);
+            verify(angle(2).activeFocus);
+            compare([1, 2, 3].map(index => Bench.accessibleNode(angle(index)).checked), [false, true, false]);
+            compare(steps(), [named("Accessible_AngleDown", "270"), named("Accessible_AngleUp", "270")]);
+            keyClick(Qt.Key_Left);
+            compareWrites(["003:02", "003:01"]);
+            verify(angle(1).activeFocus);
+            // 90° is not shown: nothing lies before 180°.
+            keyClick(Qt.Key_Left);
+            verify(angle(1).activeFocus);
+            compareWrites(["003:02", "003:01"]);
+        }
+
         function test_eachClickWritesOnce() {
             const root = openPopup({
                     "ringResponse": 1,

@@ -310,8 +310,8 @@ Item {
             compare(App.popup.show_popup, data.tag === "message over popup");
         }
 
-        // Every text a page shows reaches a screen reader: as a text of its own, or as the name
-        // of the control that shows it.
+        // Every text a page shows reaches a screen reader: as a text of its own, as the name of
+        // the control that shows it, or as part of the one text of its row, message or title.
         function test_everyTextShownIsInTheTree_data() {
             return [{
                     "tag": "connection",
@@ -344,14 +344,25 @@ Item {
                 }];
         }
 
+        // The texts shown under `item`, as the Text items that show them.
         function shownTexts(item, found) {
             if (!item.visible || item.opacity === 0)
                 return found;
             if (item instanceof Text && item.text !== "")
-                found.push(item.text);
+                found.push(item);
             for (let i = 0; i < item.children.length; ++i)
                 shownTexts(item.children[i], found);
             return found;
+        }
+
+        // The name of the nearest item around `item` that a screen reader reads.
+        function enclosingName(item) {
+            for (let around = item.parent; around; around = around.parent) {
+                const node = Bench.accessibleNode(around);
+                if (node.name !== undefined)
+                    return node.name;
+            }
+            return "";
         }
 
         function test_everyTextShownIsInTheTree(data) {
@@ -372,8 +383,11 @@ Item {
             const names = namesOf(Bench.accessibleNodes(root));
             const shown = shownTexts(data.tooltip ? findChild(root, "messageLayer").item : root, []);
             verify(shown.length > 3);
-            for (const text of shown)
-                verify(names.some(name => name === text || name.startsWith(text + ": ")), "\"" + text + "\" is in the tree");
+            for (const item of shown) {
+                const text = item.text;
+                const reached = names.some(name => name === text || name.startsWith(text + ": ")) || enclosingName(item).includes(text);
+                verify(reached, "\"" + text + "\" is in the tree");
+            }
             // The texts are no places for the focus: Tab never stops on them.
             for (const node of Bench.accessibleNodes(root))
                 if (node.role === Accessible.StaticText || node.role === Accessible.Paragraph)
@@ -714,6 +728,152 @@ Item {
             verifyFocusOn(button, "the button that opened the page");
             keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             compare(focused().objectName, data.before);
+        }
+
+        // Each page is a pane named by its title, the home page by the lens, around the control
+        // the focus starts on: a screen reader says where the user is as the focus moves in.
+        function test_eachPageIsAPaneNamedByItsTitle_data() {
+            return [{
+                    "tag": "connection",
+                    "menu": MenuIds.CONNECT,
+                    "title": "Menu_Connect"
+                }, {
+                    "tag": "home",
+                    "menu": MenuIds.HOME,
+                    "lens": true
+                }, {
+                    "tag": "custom switch",
+                    "menu": MenuIds.CSW_CBT_SETTING,
+                    "title": "Menu_SwitchSetting"
+                }, {
+                    "tag": "custom button",
+                    "menu": MenuIds.CBT_SETTING,
+                    "support": 0x01,
+                    "title": "Menu_ButtonSetting"
+                }, {
+                    "tag": "focus ring",
+                    "menu": MenuIds.RING_SETTING,
+                    "title": "Menu_RingFocusSetting"
+                }, {
+                    "tag": "adjustment",
+                    "menu": MenuIds.ADJUSTMENT,
+                    "title": "Menu_Adjustment"
+                }, {
+                    "tag": "firmware",
+                    "menu": MenuIds.FIRMWARE_INFO,
+                    "newer": true,
+                    "title": "Menu_FirmwareInfo"
+                }, {
+                    "tag": "version",
+                    "menu": MenuIds.VERSION_INFO,
+                    "title": "Menu_VersionInfo"
+                }, {
+                    "tag": "function descriptions",
+                    "menu": MenuIds.FUNCTION_DESCRIPTION,
+                    "title": "Menu_FunctionDescription"
+                }];
+        }
+
+        function test_eachPageIsAPaneNamedByItsTitle(data) {
+            Bench.setSetting("visibleAFCustomize", true);
+            Bench.setLens({
+                    "productName": "Varnelo 35mm F2",
+                    "settingSupport": data.support ?? 0x7F,
+                    "customSwitchStateCount": 3
+                });
+            if (data.newer)
+                Bench.offerFirmware("02.00", []);
+            const root = createRoot(false);
+            if (data.menu !== MenuIds.CONNECT)
+                connectLens();
+            if (data.newer)
+                tryCompare(App.basic_info, "newVersion", "02.00", 5000);
+            App.selected_menu = data.menu;
+            const page = findChild(root, "pageLoader").item;
+            verify(page);
+            tryVerify(() => isInside(focused(), page), 3000, "the focus is on the page");
+            const title = data.lens ? qsTrId("Accessible_LensPage").arg(qsTrId("Menu_Home")).arg("Varnelo 35mm F2") : qsTrId(data.title);
+            const panes = Bench.accessibleNodes(root).filter(node => node.role === Accessible.Pane);
+            compare(panes.map(node => node.name), [title]);
+            compare(Bench.accessibleNode(page).name, title);
+            verify(Bench.accessibleNodes(page).some(node => node.focused), "the focused control lies in the pane");
+        }
+
+        // A home row and the header are one text each, as they read: no text of a colon alone,
+        // and no name of a lens split from its model.
+        function test_homeRowsAndTheHeaderAreOneTextEach() {
+            Bench.setLens({
+                    "productName": "Varnelo 35mm F2",
+                    "modelName": "V35",
+                    "settingSupport": 0x1F,
+                    "customSwitchStateCount": 2
+                });
+            const root = createRoot(false);
+            connectLens();
+            App.selected_menu = MenuIds.HOME;
+            waitForRendering(root);
+            const texts = Bench.accessibleNodes(root).filter(node => node.role === Accessible.Paragraph).map(node => node.name);
+            for (const position of [1, 2]) {
+                const row = findChild(root, "switchRow_" + position);
+                const expected = qsTrId("Accessible_SettingRow").arg(qsTrId("Common_Custom" + position)).arg(findChild(row, "functionText").text);
+                compare(Bench.accessibleNode(row).name, expected);
+                compare(Bench.accessibleNodes(row), [], "nothing of the row is read apart");
+                verify(texts.includes(expected), expected);
+            }
+            const direction = findChild(root, "directionRow");
+            compare(Bench.accessibleNode(direction).name, qsTrId("Accessible_SettingRow").arg(qsTrId("Home_RingDirectionSetting")).arg(findChild(direction, "value").text));
+            compare(Bench.accessibleNodes(direction), []);
+            verify(!texts.includes(":"), "no colon alone");
+            verify(texts.includes("Varnelo 35mm F2 Model V35"), "the lens in one text: " + texts);
+            verify(!texts.includes("Varnelo 35mm F2") && !texts.includes("Model V35"));
+        }
+
+        // No text in the tree is empty; a safe-mode lens, whose names are not read, is named by
+        // what the header shows of it.
+        function test_noTextInTheTreeIsEmpty() {
+            // Safe mode leaves the names of the lens read before: none.
+            Bench.setLens({
+                    "productName": "",
+                    "modelName": ""
+                });
+            connectLens();
+            App.connect_state = ConnectStates.NOT_CONNECT;
+            Bench.setLens({});
+            Bench.setConnectStatus(3);
+            Bench.offerFirmware("02.00", [{
+                        "device": 0,
+                        "area": 0,
+                        "size": 2048
+                    }]);
+            const root = createRoot(false);
+            App.connectLens(true);
+            tryCompare(App.message, "show_message", true, 5000);
+            App.message.answerOk();
+            tryCompare(App, "download_state", UpdateStates.Complete, 20000);
+            waitForRendering(root);
+            const texts = Bench.accessibleNodes(root).filter(node => node.role === Accessible.Paragraph || node.role === Accessible.StaticText);
+            compare(texts.filter(node => node.name.trim() === "").length, 0, "no empty text");
+            verify(texts.some(node => node.name === "Model"), "the header reads what it shows: " + texts.map(node => node.name));
+        }
+
+        // The lens picture is one Tab stop, and one control for a screen reader, per part: its
+        // mark, named by the part; the part's label reacts to the pointer alone.
+        function test_eachPartOfThePictureIsOneStop() {
+            const root = createRoot(false);
+            connectLens();
+            App.selected_menu = MenuIds.HOME;
+            const picture = findChild(root, "homeImage");
+            const marks = ["switchMarker", "buttonMarker", "ringArea"].map(name => findChild(picture, name));
+            verifyFocusOn(marks[0], "the switch's mark");
+            const reached = [];
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab);
+                reached.push(focused());
+            }
+            compare(reached.slice(0, 2), marks.slice(1));
+            verify(!isInside(reached[2], picture), "the picture's last stop is the ring's mark");
+            const named = ["Home_LabelCustomSwitch", "Home_LabelFocusSetButton", "Home_LabelFocusRing"].map(key => qsTrId("Accessible_ButtonFor").arg(qsTrId(key)).arg(qsTrId("Accessible_LensPicture")));
+            compare(Bench.accessibleNodes(picture).map(node => node.name), named);
         }
 
         function test_namesFromTheLensAreShownAsPlainText() {

@@ -448,7 +448,8 @@ Item {
             picker.popup.close();
         }
 
-        // What a screen reader reads of the custom controls: their role and value.
+        // What a screen reader reads of the custom controls: their role and value, a progress
+        // bar's in percent.
         function test_readersFindRoleAndValue_data() {
             return [{
                     "tag": "slider",
@@ -464,8 +465,8 @@ Item {
                         "value": 0.25
                     },
                     "role": Accessible.ProgressBar,
-                    "value": [undefined, undefined, undefined],
-                    "description": qsTrId("Accessible_Percent").arg(25)
+                    "value": [25, 0, 100],
+                    "description": ""
                 }];
         }
 

@@ -2,6 +2,7 @@
 // a pty and a content server on 127.0.0.1. Each tst_*.qml file runs in a process of its own.
 #include "IsolatedSettings.h"
 #include "SceneEffects.h"
+#include "ScreenReader.h"
 #include "TestBench.h"
 #include "ViewModules.h"
 
@@ -21,6 +22,7 @@ public slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
         settings = std::make_unique<IsolatedSettings>();
         SceneEffects::chooseRenderer();
+        ScreenReader::install();
         // As under a screen reader: the controls then give the accessible tree their roles.
         QAccessible::setActive(true);
         bench = new TestBench(this);

@@ -24,6 +24,13 @@ T.ComboBox {
         }
     }
 
+    // While the list is open, screen readers take its highlighted choice as the focused one, the
+    // keys moving it while the keyboard focus stays with the picker; once it closes, the picker.
+    function tellReadersTheHighlight() {
+        if (control.popup.opened)
+            ScreenReader.focusMoved((control.popup.contentItem as ListView).itemAtIndex(control.highlightedIndex));
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
     leftPadding: 8
@@ -36,6 +43,7 @@ T.ComboBox {
     Accessible.description: control.enabled ? "" : qsTrId("Accessible_Unavailable")
     Accessible.ignored: Layers.covered(control)
     Keys.onReleased: event => control.openList(event)
+    onHighlightedIndexChanged: control.tellReadersTheHighlight()
 
     // Choices are texts (a list of strings).
     delegate: T.ItemDelegate {
@@ -114,6 +122,9 @@ T.ComboBox {
         implicitHeight: Math.min(contentItem.implicitHeight + 2, 300)
         padding: 1
         onAboutToShow: (contentItem as ChoiceList).reset()
+        onVisibleChanged: ScreenReader.listShownChanged(control)
+        onOpened: control.tellReadersTheHighlight()
+        onClosed: ScreenReader.focusMoved(control)
 
         contentItem: ChoiceList {
             implicitHeight: contentHeight
@@ -121,6 +132,8 @@ T.ComboBox {
             model: control.delegateModel
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
+            Accessible.role: Accessible.List
+            Accessible.name: control.subject
         }
 
         background: Rectangle {

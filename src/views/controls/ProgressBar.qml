@@ -3,20 +3,21 @@ import Lens.Views.Controls
 
 // The bar of the firmware download. With no progress yet a segment keeps sliding through the
 // track; any progress shows as a fill of that share of the track, never more than all of it.
-// Screen readers read it as a progress bar, its share done as a percentage.
+// Screen readers read it as a progress bar named `name` and follow its share done, from 0 to
+// 100 percent, as whole percents: every block of an update need not reach them. Hidden, it keeps
+// the last share shown, so that a reader still catching up after a short update hears how far it
+// came, not the 0 the model goes back to.
 Item {
     id: root
 
     property real value: 0
+    property string name
     // The sliding segment is running.
     readonly property bool isAnimation: slide.running
     readonly property real fillWidth: Math.min(root.value * root.width, root.width)
 
     implicitHeight: 20
     clip: true
-    Accessible.role: Accessible.ProgressBar
-    Accessible.description: qsTrId("Accessible_Percent").arg(Math.round(Math.min(root.value, 1) * 100))
-    Accessible.ignored: Layers.covered(root)
 
     Rectangle {
         anchors.fill: parent
@@ -54,5 +55,23 @@ Item {
                 duration: 250
             }
         }
+    }
+
+    ProgressShare {
+        id: share
+
+        objectName: "progressShare"
+        anchors.fill: parent
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: root.name
+        Accessible.ignored: Layers.covered(root)
+    }
+
+    Binding {
+        target: share
+        property: "percent"
+        value: Math.round(Math.min(root.value, 1) * 100)
+        when: root.visible
+        restoreMode: Binding.RestoreNone
     }
 }

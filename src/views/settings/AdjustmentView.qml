@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The AF fine-adjustment page: its row, where the lens has the adjustment, and Return to the home
 // page below it, in the vertical middle of the area.
-Item {
+PagePane {
     id: root
+
+    title: qsTrId("Menu_Adjustment")
 
     SettingPageRows {
         id: rows

@@ -45,6 +45,8 @@ RowLayout {
         font.bold: true
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
+        // The page's dialog is named by it.
+        partOfName: true
     }
 
     Rectangle {

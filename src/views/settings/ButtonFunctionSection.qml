@@ -4,7 +4,8 @@ import Lens.Views.Controls
 import Lens.Views.Settings
 
 // A row of the editor's second page: the section's title, right-aligned in its column, then the
-// section's content on the primary background, then room to the right.
+// section's content on the primary background, then room to the right. Screen readers hear the
+// section as a group named by its title as the focus moves into it.
 RowLayout {
     id: root
 
@@ -13,6 +14,10 @@ RowLayout {
     property bool compact: false
     // The content, side by side.
     default property alias content: box.data
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.title
+    Accessible.ignored: Layers.covered(root)
 
     Item {
         Layout.preferredWidth: 162
@@ -30,6 +35,7 @@ RowLayout {
             text: root.title
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
+            partOfName: true
         }
     }
 

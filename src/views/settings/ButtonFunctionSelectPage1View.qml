@@ -5,12 +5,15 @@ import Lens.Views.Settings
 
 // The first page of the button-function editor: the title of the position being edited, a row
 // for each function family the lens supports, and Back (also on Escape), which closes the popup and
-// changes nothing.
+// changes nothing. Screen readers hear it as a dialog named by the position.
 Item {
     id: root
 
     implicitWidth: column.width + 40
     implicitHeight: column.implicitHeight + 40
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title.text
+    Accessible.ignored: Layers.covered(root)
 
     SettingPopupBackground {
         anchors.fill: parent
@@ -24,6 +27,8 @@ Item {
         width: 600
 
         LabelText {
+            id: title
+
             objectName: "positionTitle"
             Layout.fillWidth: true
             Layout.margins: 5
@@ -32,6 +37,7 @@ Item {
             font.pixelSize: Theme.headlineSize
             font.bold: true
             wrapMode: Text.WordWrap
+            partOfName: true
         }
 
         Column {

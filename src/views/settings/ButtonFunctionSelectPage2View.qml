@@ -6,12 +6,16 @@ import Lens.Views.Settings
 // The second page of the button-function editor: the header of the position and its chosen
 // function, the section in which the function's variant, focus time or AF-limit range is set, each
 // written at once, then Back, which writes the values saved when the popup opened back and returns
-// to the first page, and Return, which keeps everything and closes the popup.
+// to the first page, and Return, which keeps everything and closes the popup. Screen readers
+// hear it as a dialog named by the position, as the first page.
 Item {
     id: root
 
     implicitWidth: column.width + 30
     implicitHeight: column.implicitHeight + 30
+    Accessible.role: Accessible.Dialog
+    Accessible.name: CustomSettingRows.title(App.popup.sw_id)
+    Accessible.ignored: Layers.covered(root)
 
     // The section of the chosen function; an empty space where it has none.
     function sectionFor(section: int): Component {

@@ -5,8 +5,11 @@ import Lens.Views.Settings
 
 // The custom switch and button setting page: one row per position whose function the user can
 // choose, and the Return button to the home page. The page itself writes nothing.
-Item {
+PagePane {
     id: root
+
+    // The page of the custom switch, or of the custom button alone.
+    title: qsTrId(App.selected_menu === MenuIds.CBT_SETTING ? "Menu_ButtonSetting" : "Menu_SwitchSetting")
 
     ScrollView {
         id: scroll

@@ -4,7 +4,7 @@ import Lens.Views.Controls
 import Lens.Views.Settings
 
 // One digit of a focus time in its box, with its up and down step beside it; screen readers name
-// the steps by the digit's place.
+// the steps by the digit's place and the digit it now holds.
 RowLayout {
     id: root
 
@@ -14,6 +14,11 @@ RowLayout {
 
     signal upClicked
     signal downClicked
+
+    // "Raise the digit: seconds, now 5"
+    function stepName(step: string): string {
+        return qsTrId("Accessible_StepNow").arg(qsTrId("Accessible_ButtonFor").arg(step).arg(root.place)).arg(root.value);
+    }
 
     spacing: 0
 
@@ -40,7 +45,7 @@ RowLayout {
             objectName: "upButton"
             base_alpha: 1.0
             arrow: "up"
-            Accessible.name: qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_FocusTimeUp")).arg(root.place)
+            Accessible.name: root.stepName(qsTrId("Accessible_FocusTimeUp"))
             onClicked: root.upClicked()
         }
 
@@ -48,7 +53,7 @@ RowLayout {
             objectName: "downButton"
             base_alpha: 1.0
             arrow: "down"
-            Accessible.name: qsTrId("Accessible_ButtonFor").arg(qsTrId("Accessible_FocusTimeDown")).arg(root.place)
+            Accessible.name: root.stepName(qsTrId("Accessible_FocusTimeDown"))
             onClicked: root.downClicked()
         }
     }

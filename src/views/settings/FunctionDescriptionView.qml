@@ -5,11 +5,13 @@ import Lens.Views.Settings
 
 // The function-description page: what the connected lens can do, in up to three sections of
 // entries, each with its help; below them, the link to the online function list.
-Item {
+PagePane {
     id: root
 
     // The pointer is over the online-help link.
     readonly property bool hover_link: link.hovered
+
+    title: qsTrId("Menu_FunctionDescription")
 
     FunctionDescriptionSections {
         id: sections

@@ -11,6 +11,8 @@ Item {
     required property int sw_id
     readonly property bool shown: item.shown
     readonly property string text: item.text
+    // The text is part of the name of a row around it (`LabelText.partOfName`).
+    property alias partOfName: label.partOfName
 
     visible: root.shown
     implicitWidth: root.shown ? label.implicitWidth + 10 : 0

@@ -11,11 +11,17 @@ SettingPopupFrame {
     onHelpClicked: SettingPopupActions.showRingResponseHelp()
     onWebClicked: WebLink.openLocalized("HelpURL_RingResponse")
     rows: [
+        // A group named by its title for screen readers, as the focus moves into it.
         RowLayout {
+            id: angleSection
+
             objectName: "angleSection"
             Layout.fillWidth: true
             visible: options.angleSectionShown
             spacing: 0
+            Accessible.role: Accessible.Grouping
+            Accessible.name: angleTitle.text
+            Accessible.ignored: Layers.covered(angleSection)
 
             // The title stands at the right end of its column, its lines centred.
             Item {
@@ -32,6 +38,7 @@ SettingPopupFrame {
                     text: qsTrId("RingSetting_RingAngle")
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
+                    partOfName: true
                 }
             }
 

@@ -5,9 +5,12 @@ import Lens.Views.Settings
 
 // The ring angle selector: a button for each angle the lens allows, the current one marked, and
 // two steps below. Each click writes the angle at once. Greyed out and deaf to clicks while the
-// ring response is non-linear, which does not use the angle.
+// ring response is non-linear, which does not use the angle. Screen readers hear the angles as one
+// group of radio buttons and the steps with the angle they change it from.
 Item {
     id: root
+
+    readonly property list<string> angleLabels: [qsTrId("90"), qsTrId("180"), qsTrId("270"), qsTrId("360")]
 
     implicitWidth: column.implicitWidth + 20
     implicitHeight: column.implicitHeight + 20
@@ -36,7 +39,7 @@ Item {
                 objectName: "angle0"
                 visible: angles.selectable[0]
                 marked: angles.current === 0
-                text: qsTrId("90")
+                text: root.angleLabels[0]
                 onClicked: angles.setRingAngle(0)
             }
 
@@ -44,7 +47,7 @@ Item {
                 objectName: "angle1"
                 visible: angles.selectable[1]
                 marked: angles.current === 1
-                text: qsTrId("180")
+                text: root.angleLabels[1]
                 onClicked: angles.setRingAngle(1)
             }
 
@@ -52,7 +55,7 @@ Item {
                 objectName: "angle2"
                 visible: angles.selectable[2]
                 marked: angles.current === 2
-                text: qsTrId("270")
+                text: root.angleLabels[2]
                 onClicked: angles.setRingAngle(2)
             }
 
@@ -60,7 +63,7 @@ Item {
                 objectName: "angle3"
                 visible: angles.selectable[3]
                 marked: angles.current === 3
-                text: qsTrId("360")
+                text: root.angleLabels[3]
                 onClicked: angles.setRingAngle(3)
             }
 
@@ -84,7 +87,7 @@ Item {
                 Layout.preferredHeight: 40
                 base_alpha: 1.0
                 arrow: "left"
-                Accessible.name: qsTrId("Accessible_AngleDown")
+                Accessible.name: qsTrId("Accessible_StepNow").arg(qsTrId("Accessible_AngleDown")).arg(root.angleLabels[angles.current] ?? "")
                 onClicked: angles.decrementAngle()
             }
 
@@ -94,7 +97,7 @@ Item {
                 Layout.preferredHeight: 40
                 base_alpha: 1.0
                 arrow: "right"
-                Accessible.name: qsTrId("Accessible_AngleUp")
+                Accessible.name: qsTrId("Accessible_StepNow").arg(qsTrId("Accessible_AngleUp")).arg(root.angleLabels[angles.current] ?? "")
                 onClicked: angles.incrementAngle()
             }
 

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Lens.Views.Controls
 import Lens.Views.Settings
 
 // The focus-ring page: a row for each focus-ring setting the lens has, and Return to the home
 // page below them, at the top of the area.
-Item {
+PagePane {
     id: root
+
+    title: qsTrId("Menu_RingFocusSetting")
 
     SettingPageRows {
         id: rows

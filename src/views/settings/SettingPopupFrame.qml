@@ -5,7 +5,8 @@ import Lens.Views.Settings
 
 // The frame the setting popups share: a header row of the popup's picture, its title, its
 // selection box and its help and web icons; any further rows; then Back and Return, side by
-// side in the middle. The whole stands on a square box that casts a shadow.
+// side in the middle. The whole stands on a square box that casts a shadow. Screen readers hear
+// it as a dialog named by its title.
 Item {
     id: root
 
@@ -26,6 +27,9 @@ Item {
 
     implicitWidth: column.width + root.leadingPadding + 20
     implicitHeight: column.implicitHeight + 40
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.title
+    Accessible.ignored: Layers.covered(root)
 
     SettingPopupBackground {
         anchors.fill: parent
@@ -63,6 +67,7 @@ Item {
                 text: root.title
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
+                partOfName: true
             }
 
             ColumnLayout {
