@@ -448,6 +448,9 @@ void recordEvent(QAccessibleEvent *event)
         entry.insert(QStringLiteral("role"), int(node->role()));
         entry.insert(QStringLiteral("name"), node->text(QAccessible::Name));
     }
+    // What leaves the window, as a page that goes, is on its way to being destroyed.
+    const auto *item = qobject_cast<const QQuickItem *>(event->object());
+    entry.insert(QStringLiteral("inWindow"), !item || item->window());
     toldScreenReaders.append(entry);
 }
 

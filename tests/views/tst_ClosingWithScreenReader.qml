@@ -10,8 +10,8 @@ Item {
     height: 720
 
     // What a screen reader is told as a list, a popup, a help panel, a message or a page closes:
-    // nothing may show while it is being destroyed, or the reader asks a half-destroyed control
-    // what it is and the program crashes. Each path is opened as the user opens it, the window
+    // nothing may show while it is being destroyed, nor be told of once it has left the window,
+    // or the reader asks a half-destroyed control what it is and the program crashes. Each path is opened as the user opens it, the window
     // watched, and then closed.
     EditorTestCase {
         id: testCase
@@ -202,10 +202,13 @@ Item {
         function test_nothingShowsWhileItIsDestroyed(data) {
             const root = data.open();
             Bench.watchItemsLeaving(root);
+            Bench.screenReaderEvents();
             data.close(root);
             // What was closed is destroyed from the event loop.
             wait(50);
             compare(Bench.itemsShownWhileLeaving(), []);
+            // Nor is a screen reader told of anything that has left the window.
+            compare(Bench.screenReaderEvents().filter(event => !event.inWindow), []);
         }
     }
 }
