@@ -3,19 +3,6 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 
-void KeyStrokeGuard::setWindow(QQuickWindow *window)
-{
-    if (window == watched)
-        return;
-    if (watched)
-        watched->removeEventFilter(this);
-    watched = window;
-    pressedOn.clear();
-    if (watched)
-        watched->installEventFilter(this);
-    emit windowChanged();
-}
-
 bool KeyStrokeGuard::actsOnce(int key)
 {
     switch (key) {
@@ -36,7 +23,7 @@ bool KeyStrokeGuard::eventFilter(QObject *object, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (!actsOnce(key->key()))
         return false;
-    QObject *focus = watched->activeFocusItem();
+    QObject *focus = window()->activeFocusItem();
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
         pressedOn.insert(key->key(), focus);
         return false;

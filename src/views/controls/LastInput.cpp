@@ -2,18 +2,6 @@
 
 #include <QKeyEvent>
 
-void LastInput::setWindow(QQuickWindow *window)
-{
-    if (window == watched)
-        return;
-    if (watched)
-        watched->removeEventFilter(this);
-    watched = window;
-    if (watched)
-        watched->installEventFilter(this);
-    emit windowChanged();
-}
-
 bool LastInput::eventFilter(QObject *object, QEvent *event)
 {
     switch (event->type()) {

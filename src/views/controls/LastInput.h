@@ -1,29 +1,24 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "WindowInputFilter.h"
+
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 // Whether the user's last input to a window was a key or a pointer: the focus frame shows only
 // after a key, as a browser's focus ring does, so that a click leaves no frame on what it
 // pressed or opened. Until the first input the keys are taken as last.
-class LastInput : public QObject
+class LastInput : public WindowInputFilter
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool keyboard READ keyboard NOTIFY keyboardChanged)
 
 public:
-    using QObject::QObject;
+    using WindowInputFilter::WindowInputFilter;
 
-    QQuickWindow *window() const { return watched; }
-    void setWindow(QQuickWindow *window);
     bool keyboard() const { return byKeyboard; }
 
 signals:
-    void windowChanged();
     void keyboardChanged();
 
 protected:
@@ -32,6 +27,5 @@ protected:
 private:
     void setKeyboard(bool keyboard);
 
-    QPointer<QQuickWindow> watched;
     bool byKeyboard = true;
 };
