@@ -576,7 +576,10 @@ void AppViewModel::onLensRemovedOnGuiThread()
         return;
     }
     // A body may hand the lens's device back at once; give it a moment without freezing the window.
-    QTimer::singleShot(BODY_REOPEN_DELAY_MS, this, [this] {
+    QTimer::singleShot(BODY_REOPEN_DELAY_MS, this, [this, connection = presence.connection()] {
+        // Nothing to reopen of a connection left meanwhile.
+        if (!presence.isCurrent(connection))
+            return;
         if (!openLensPort()) {
             startAutoConnectTimer();
             return;
@@ -607,13 +610,15 @@ void AppViewModel::startAutoConnectTimer()
         auto_connect_timer = new QTimer(this);
         connect(auto_connect_timer, &QTimer::timeout, this, &AppViewModel::autoConnectTimer);
     }
+    autoConnectFor = presence.connection();
     auto_connect_timer->start(AUTO_CONNECT_INTERVAL_MS);
 }
 
 void AppViewModel::autoConnectTimer()
 {
     DiagnosticLog::print(QStringLiteral("try connect"));
-    if (connectState == ConnectState::NOT_CONNECT) {
+    // Also once a connection begun since has taken the connection's place.
+    if (connectState == ConnectState::NOT_CONNECT || !presence.isCurrent(autoConnectFor)) {
         DiagnosticLog::print(QStringLiteral("try connect end!"));
         auto_connect_timer->stop();
         return;

@@ -238,6 +238,8 @@ private:
     MessageViewModel *messages = nullptr;
     PopupViewModel *popup_ = nullptr;
     QTimer *auto_connect_timer = nullptr;
+    // The connection whose lens the timer reopens.
+    LensPresence::Connection autoConnectFor = 0;
     LensPresence presence;
     FilePanels *filePanels = nullptr;
     bool importRunning = false; // GUI thread only

@@ -453,6 +453,14 @@ void LensSettingViewModel::onWriteResult(bool success, const QByteArray &replyDa
                                          const std::function<void()> &revert,
                                          const std::function<void()> &onSuccess)
 {
+    // Whatever a write of a connection already left ends in, nothing of the connection shown now
+    // depends on it: no message, no lock let go, no value put back, and the callback waiting for
+    // it is let go unanswered.
+    if (!m_owner->lensPresence().isCurrent(connection)) {
+        if (callback)
+            this->*callback = nullptr;
+        return;
+    }
     if (success) {
         m_owner->setLock(false);
         if (onSuccess)

@@ -195,7 +195,8 @@ private slots:
     }
 
     // A lens that is not reconnected by the timer: its removal message is the only one besides
-    // the write's own, and its OK leaves the connection with the lock released.
+    // the write's own, which comes before it or not at all, and its OK leaves the connection with
+    // the lock released.
     void pulledLensEndsWithItsRemovalMessage_data()
     {
         addPullMoments();
@@ -207,14 +208,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // The write's message, when still to come, and the removal's, in whichever order they come.
-        QStringList expected{removal};
-        if (!pull.answered)
-            expected.append(noReply);
-        QStringList shown = answerMessages(int(expected.size()));
-        std::sort(shown.begin(), shown.end());
-        std::sort(expected.begin(), expected.end());
-        QCOMPARE(shown, expected);
+        // The write's message, when still to come, before the removal's, or not at all once the
+        // removal's OK has left the connection; the removal's last.
+        const QStringList shown = answerMessages(2);
+        QVERIFY2(!shown.isEmpty() && shown.last() == removal, qPrintable(shown.join(QLatin1Char(' '))));
+        if (shown.size() == 2)
+            QVERIFY2(!pull.answered && shown.first() == noReply, qPrintable(shown.join(QLatin1Char(' '))));
 
         QCOMPARE(app().connect_state(), ConnectState::NOT_CONNECT);
         QCOMPARE(app().selected_menu(), MenuId::CONNECT);
@@ -286,6 +285,48 @@ private slots:
         QVERIFY(!LensLink::usbSerialInterface().isOpen());
     }
 
+    // A lens reconnected by the timer, the connection left before the lens is back and Connect
+    // pressed at once: the timer of the connection left only stops, and reopens nothing of the
+    // new connection's.
+    void timerOfALeftConnectionOnlyStops()
+    {
+        const DiagnosticCapture log;
+        pullTimedLensFor300Ms(timedAlone, pullMoments().at(1).second, log);
+        if (QTest::currentTestFailed())
+            return;
+        leaveTheConnection();
+        QVERIFY(bench->lens().reappear());
+        app().connectLens(true);
+        QVERIFY(QTest::qWaitFor([&] { return app().connect_state() == ConnectState::CONNECT_COMPLETE; }, LONG_MS));
+
+        QVERIFY(log.waitFor(QStringLiteral("try connect end!"), LONG_MS));
+        QVERIFY(!log.lines().contains(QStringLiteral("connected!! stop timer.")));
+        QVERIFY(!app().autoConnectTimerActive());
+        QCOMPARE(answerMessages(0), QStringList());
+        QVERIFY(LensLink::usbSerialInterface().isOpen());
+        QVERIFY(bench->writeSentinel());
+    }
+
+    // A lens on a body pulled, and the connection left before the body has had its moment to
+    // hand the device back: nothing of that connection is reopened, and no removal is told.
+    void bodyLensOfALeftConnectionIsNotLookedFor()
+    {
+        const DiagnosticCapture log;
+        connectTo(onABody);
+        if (QTest::currentTestFailed())
+            return;
+        bench->lens().disappear();
+        QVERIFY(log.waitFor(QStringLiteral("detect detach."), LONG_MS));
+        leaveTheConnection();
+        QVERIFY(bench->lens().reappear());
+
+        // Past the body's moment.
+        QTest::qWait(BRIEFLY_MS);
+        QCOMPARE(answerMessages(0), QStringList());
+        QVERIFY(!app().autoConnectTimerActive());
+        QVERIFY(!LensLink::usbSerialInterface().isOpen());
+    }
+
     // The removal answered, or the connection left, and Connect pressed at once while the read of
     // the connection before still waits for its answer: the new connection is read, shown and
     // written to as any other.
@@ -293,7 +334,7 @@ private slots:
     {
         QTest::addColumn<Pull>("pull");
         QTest::addColumn<bool>("pulled");
-        const QStringList moments{"during the second read", "during the second read's block 1"};
+        const QStringList moments{"while the write waits", "during the second read", "during the second read's block 1"};
         for (const auto &[name, pull] : pullMoments()) {
             if (moments.contains(QLatin1String(name))) {
                 QTest::addRow("pulled %s", name) << pull << true;
@@ -331,7 +372,7 @@ private slots:
     }
 
     // However the connection is left, the lock of a write still waiting for its reply goes with it;
-    // the write's own message may still come, and its OK reads nothing.
+    // the write's own message may come before, not after, and nothing is read.
     void leavingTheConnectionReleasesTheLock_data()
     {
         QTest::addColumn<bool>("pulled");
@@ -362,10 +403,8 @@ private slots:
         QCOMPARE(app().connect_state(), ConnectState::NOT_CONNECT);
         QVERIFY(!app().lock());
 
-        if (!shown.contains(noReply)) {
-            QVERIFY(bench->waitForMessage(noReply, LONG_MS));
-            app().message()->answerOk();
-        }
+        // Past the write's time-out.
+        QTest::qWait(LONG_MS / 4);
         QCOMPARE(answerMessages(0), QStringList());
         QVERIFY(!app().lock());
         QCOMPARE(bench->reads(), 0);
