@@ -476,6 +476,16 @@ QVariantMap TestBench::accessibleNode(QQuickItem *item) const
     return node ? describe(node) : QVariantMap();
 }
 
+bool TestBench::doAccessibleAction(QQuickItem *item, const QString &name) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = node ? node->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(name))
+        return false;
+    actions->doAction(name);
+    return true;
+}
+
 void TestBench::watchItemsLeaving(QQuickItem *item)
 {
     leaving.watch(item->window()->contentItem());

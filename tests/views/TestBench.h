@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *item) const;
     // The same for `item` alone.
     Q_INVOKABLE QVariantMap accessibleNode(QQuickItem *item) const;
+    // Does the accessible action `name` ("SetFocus", "Press", as QAccessibleActionInterface names
+    // them) of `item`, as a screen reader does; false when its node does not offer it.
+    Q_INVOKABLE bool doAccessibleAction(QQuickItem *item, const QString &name) const;
     // What the views told screen readers beyond Qt Quick (`ScreenReader`) since the last call,
     // in order: each focus moved, value changed and state changed event, as {event ("focus",
     // "value" or "state"), role, name, value (a value's), expanded (a state's, where that

@@ -281,6 +281,17 @@ Item {
             compareWrites(["010:94"]);
         }
 
+        // A screen reader can give a picker the focus, as it can any other control.
+        function test_aReaderCanGiveThePickerTheFocus() {
+            const root = openRange(0, [2, 9]);
+            tryCompare(App, "lock", false, 3000);
+            const near = picker(root, "nearPicker");
+            verify(!near.activeFocus);
+            verify(Bench.doAccessibleAction(near, "SetFocus"), "the picker offers the focus action");
+            verify(near.activeFocus);
+            compareWrites([]);
+        }
+
         // Escape on an open list closes the list only; the next Escape presses the popup's Back.
         function test_escapeClosesTheOpenListFirst() {
             const root = openRange(0, [0, 9]);

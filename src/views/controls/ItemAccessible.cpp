@@ -85,6 +85,32 @@ QRect ItemAccessible::rect() const
     return QRect(shown->mapToGlobal(QPointF(0, 0)).toPoint(), QSize(int(shown->width()), int(shown->height())));
 }
 
+void *ItemAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    return QAccessibleObject::interface_cast(type);
+}
+
+QStringList ItemAccessible::actionNames() const
+{
+    const QQuickItem *shown = item();
+    if (shown->activeFocusOnTab() && shown->isEnabled() && shown->isVisible())
+        return {setFocusAction()};
+    return {};
+}
+
+void ItemAccessible::doAction(const QString &name)
+{
+    if (name == setFocusAction() && actionNames().contains(name))
+        item()->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+QStringList ItemAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
 QObject *ItemAccessible::accessibleProperties(const QObject *item)
 {
     // QML makes them as a child of the item, of Qt Quick's own class, which it does not publish.
