@@ -15,7 +15,6 @@ public:
 
     Connection connection() const { return number; }
     bool isCurrent(Connection connection) const { return connection == number; }
-    bool isAway() const { return away; }
     // Counts the removals of the lens's device: a request during which the count moved may have
     // failed only because the device went away.
     int removals() const { return removalCount; }

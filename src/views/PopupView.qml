@@ -28,10 +28,7 @@ Item {
         target: App.popup
 
         function onPage_indexChanged() {
-            if (App.popup.page_index === 0)
-                FocusRules.subPageClosed();
-            else
-                FocusRules.subPageOpened();
+            FocusRules.subPageShown(App.popup.page_index !== 0);
         }
     }
 

@@ -12,12 +12,7 @@ PagePane {
     property int version_view_state: 0
 
     title: qsTrId("Menu_VersionInfo")
-    onVersion_view_stateChanged: {
-        if (root.version_view_state === 0)
-            FocusRules.subPageClosed();
-        else
-            FocusRules.subPageOpened();
-    }
+    onVersion_view_stateChanged: FocusRules.subPageShown(root.version_view_state !== 0)
 
     ColumnLayout {
         objectName: "versionPage"

@@ -23,6 +23,7 @@ private slots:
     void refusesWhatItCannotUse_data();
     void refusesWhatItCannotUse();
     void writesTheFileFromEverythingItNeeds();
+    void takesALeadingZeroAsDecimal();
 
 private:
     QString outPath() const { return folder->filePath(QStringLiteral("firmware.bin")); }
@@ -69,6 +70,9 @@ void TestFwPackProgram::refusesWhatItCannotUse_data()
     QTest::newRow("an image without its file")
         << QStringList{"--pass-phrase", "phrase", "--key", KEY, "--out", "{out}", "--image", "0:0:1"}
         << "fw-pack: image \"0:0:1\" is not DEV:AREA:VERSION:DATAFILE\n";
+    QTest::newRow("0x without digits")
+        << QStringList{"--pass-phrase", "phrase", "--key", KEY, "--out", "{out}", "--image", "0x:0:1:{data}"}
+        << "fw-pack: image \"0x:0:1:{data}\": device and area must be 0..255, version 0..65535\n";
 }
 
 void TestFwPackProgram::refusesWhatItCannotUse()
@@ -77,6 +81,8 @@ void TestFwPackProgram::refusesWhatItCannotUse()
     QFETCH(QString, error);
     arguments.replaceInStrings(QStringLiteral("{out}"), outPath());
     arguments.replaceInStrings(QStringLiteral("{image}"), image());
+    arguments.replaceInStrings(QStringLiteral("{data}"), folder->filePath(QStringLiteral("data")));
+    error.replace(QStringLiteral("{data}"), folder->filePath(QStringLiteral("data")));
     QCOMPARE(run(arguments), 2);
     QCOMPARE(errors, error);
     QVERIFY(!QFile::exists(outPath()));
@@ -88,6 +94,14 @@ void TestFwPackProgram::writesTheFileFromEverythingItNeeds()
     QCOMPARE(errors, QString());
     // One image: its 1024-byte header and its data.
     QCOMPARE(QFileInfo(outPath()).size(), 1024 + 3000);
+}
+
+// A number with a leading zero is decimal, as everywhere on the command line: 09 is nine.
+void TestFwPackProgram::takesALeadingZeroAsDecimal()
+{
+    const QString data = folder->filePath(QStringLiteral("data"));
+    QCOMPARE(run({"--pass-phrase", "phrase", "--key", KEY, "--out", outPath(), "--image", "09:010:0x0102:" + data}), 0);
+    QCOMPARE(errors, QString());
 }
 
 QTEST_GUILESS_MAIN(TestFwPackProgram)

@@ -10,6 +10,7 @@ void ShownWhileLeaving::watch(QQuickItem *root)
         disconnect(connection);
     connections.clear();
     found.clear();
+    destroyedCount = 0;
 
     QSet<QQuickItem *> seen;
     QList<QQuickItem *> next{root};
@@ -32,4 +33,5 @@ void ShownWhileLeaving::watchItem(QQuickItem *item)
         if (item->isVisible() && typeid(*item) != liveType)
             found.append(QStringLiteral("%1 %2").arg(QString::fromLatin1(item->metaObject()->className()), item->objectName()));
     }));
+    connections.append(connect(item, &QObject::destroyed, this, [this] { ++destroyedCount; }));
 }

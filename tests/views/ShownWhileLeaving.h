@@ -21,10 +21,13 @@ public:
     void watch(QQuickItem *root);
     // What showed while it was being destroyed, as "ClassName objectName".
     QStringList shown() const { return found; }
+    // How many of the items watched have been destroyed.
+    int destroyed() const { return destroyedCount; }
 
 private:
     void watchItem(QQuickItem *item);
 
     QList<QMetaObject::Connection> connections;
     QStringList found;
+    int destroyedCount = 0;
 };

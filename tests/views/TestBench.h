@@ -102,9 +102,10 @@ public:
     Q_INVOKABLE QVariantList screenReaderEvents();
     // From now on, and until the next call, the items of `item`'s window as they stand now are
     // watched for one that shows while it is being destroyed; itemsShownWhileLeaving() names
-    // those that did.
+    // those that did, itemsDestroyedSinceWatching() counts those destroyed.
     Q_INVOKABLE void watchItemsLeaving(QQuickItem *item);
     Q_INVOKABLE QStringList itemsShownWhileLeaving() const { return leaving.shown(); }
+    Q_INVOKABLE int itemsDestroyedSinceWatching() const { return leaving.destroyed(); }
 
     // Newer firmware for the default lens: its information file names `version` and a firmware
     // file of the images ({device, area, size}), which is served unless `withFile` is false.

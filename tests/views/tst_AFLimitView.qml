@@ -239,10 +239,10 @@ Item {
             near.forceActiveFocus();
             keyClick(Qt.Key_Space);
             tryCompare(near.popup, "opened", true);
-            waitForRendering(near.popup.contentItem);
-            wait(100);
-            compare(near.highlightedIndex, 4);
             const list = near.popup.contentItem;
+            tryVerify(() => list.pointerSeen, 3000, "the list sees the resting pointer");
+            waitForRendering(list);
+            compare(near.highlightedIndex, 4);
             mouseMove(list, list.width / 2 + 4, 8);
             tryCompare(near, "highlightedIndex", 0);
             keyClick(Qt.Key_Escape);

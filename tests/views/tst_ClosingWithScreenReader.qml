@@ -153,13 +153,16 @@ Item {
                         tryCompare(App.popup, "show_popup", false);
                     }
                 }, {
-                    "tag": "the licence, then back to the version page",
+                    "tag": "the licence, left for the home page",
                     "open": () => {
                         const root = startWith({}, {}, MenuIds.VERSION_INFO);
                         clickItem(page(root), "licenseButton");
                         return root;
                     },
-                    "close": root => clickItem(find(page(root), "licensePage"), "backButton")
+                    "close": root => {
+                        App.selected_menu = MenuIds.HOME;
+                        waitForRendering(page(root));
+                    }
                 }, {
                     "tag": "the personal information, left for the home page",
                     "open": () => {
@@ -205,6 +208,7 @@ Item {
             Bench.screenReaderEvents();
             data.close(root);
             // What was closed is destroyed from the event loop.
+            tryVerify(() => Bench.itemsDestroyedSinceWatching() > 0, 3000, "what was closed is destroyed");
             wait(50);
             compare(Bench.itemsShownWhileLeaving(), []);
             // Nor is a screen reader told of anything that has left the window.

@@ -385,7 +385,9 @@ Item {
             verify(shown.length > 3);
             for (const item of shown) {
                 const text = item.text;
-                const reached = names.some(name => name === text || name.startsWith(text + ": ")) || enclosingName(item).includes(text);
+                // A text that is part of the name of what holds it (a home row's parts) is read
+                // there.
+                const reached = names.some(name => name === text || name.startsWith(text + ": ")) || ((item as LabelText)?.partOfName && enclosingName(item).includes(text));
                 verify(reached, "\"" + text + "\" is in the tree");
             }
             // The texts are no places for the focus: Tab never stops on them.

@@ -23,6 +23,15 @@ int refuse(const QString &message)
     return ToolCommandLine::refuse(QStringLiteral("fw-pack: ") + message);
 }
 
+// A number as the image option gives it: decimal, or hexadecimal after 0x; never octal, as a
+// leading zero would make it of a C-style base.
+uint imageNumber(const QString &text, bool *ok)
+{
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return text.mid(2).toUInt(ok, 16);
+    return text.toUInt(ok, 10);
+}
+
 // DEV:AREA:VERSION:DATAFILE; the numbers decimal or 0x-prefixed hex. The path may hold ':'.
 std::optional<FirmwareImage> parseImage(const QString &spec, QString &error)
 {
@@ -32,9 +41,9 @@ std::optional<FirmwareImage> parseImage(const QString &spec, QString &error)
         return std::nullopt;
     }
     bool deviceOk = false, areaOk = false, versionOk = false;
-    const uint device = parts[0].toUInt(&deviceOk, 0);
-    const uint area = parts[1].toUInt(&areaOk, 0);
-    const uint version = parts[2].toUInt(&versionOk, 0);
+    const uint device = imageNumber(parts[0], &deviceOk);
+    const uint area = imageNumber(parts[1], &areaOk);
+    const uint version = imageNumber(parts[2], &versionOk);
     if (!deviceOk || !areaOk || !versionOk || device > 0xFF || area > 0xFF || version > 0xFFFF) {
         error = QStringLiteral("image \"%1\": device and area must be 0..255, version 0..65535")
                     .arg(spec);

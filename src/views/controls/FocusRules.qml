@@ -21,6 +21,14 @@ QtObject {
     signal subPageOpened
     signal subPageClosed
 
+    // A page's sub-page shows (`shown`) or its own content shows again.
+    function subPageShown(shown: bool) {
+        if (shown)
+            rules.subPageOpened();
+        else
+            rules.subPageClosed();
+    }
+
     // A control the focus may rest on, shown and enabled: one that Tab stops at, or an option of
     // a radio group, which Tab enters at its chosen option alone.
     function isControl(item: Item): bool {

@@ -113,7 +113,8 @@ QStringList ItemAccessible::keyBindingsForAction(const QString &) const
 
 QObject *ItemAccessible::accessibleProperties(const QObject *item)
 {
-    // QML makes them as a child of the item, of Qt Quick's own class, which it does not publish.
+    // QML makes them as a child of the item, of Qt Quick's own class, which it does not publish:
+    // found by its name, as Qt Quick 6.4 names it.
     for (QObject *child : item->children())
         if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
             return child;

@@ -35,33 +35,37 @@ Item {
                 Layout.fillWidth: true
             }
 
-            RingAngleButton {
+            ToggleButtonStyle {
                 objectName: "angle0"
                 visible: angles.selectable[0]
+                base_alpha: 0.0
                 marked: angles.current === 0
                 text: root.angleLabels[0]
                 onClicked: angles.setRingAngle(0)
             }
 
-            RingAngleButton {
+            ToggleButtonStyle {
                 objectName: "angle1"
                 visible: angles.selectable[1]
+                base_alpha: 0.0
                 marked: angles.current === 1
                 text: root.angleLabels[1]
                 onClicked: angles.setRingAngle(1)
             }
 
-            RingAngleButton {
+            ToggleButtonStyle {
                 objectName: "angle2"
                 visible: angles.selectable[2]
+                base_alpha: 0.0
                 marked: angles.current === 2
                 text: root.angleLabels[2]
                 onClicked: angles.setRingAngle(2)
             }
 
-            RingAngleButton {
+            ToggleButtonStyle {
                 objectName: "angle3"
                 visible: angles.selectable[3]
+                base_alpha: 0.0
                 marked: angles.current === 3
                 text: root.angleLabels[3]
                 onClicked: angles.setRingAngle(3)
