@@ -210,7 +210,13 @@ private slots:
 
         // The write's message, when still to come, before the removal's, or not at all once the
         // removal's OK has left the connection; the removal's last.
-        const QStringList shown = answerMessages(2);
+        QStringList shown;
+        for (int i = 0; i < 2 && !shown.contains(removal); ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return app().message()->show_message(); }, LONG_MS));
+            shown.append(shownKey());
+            app().message()->answerOk();
+        }
+        shown += answerMessages(0);
         QVERIFY2(!shown.isEmpty() && shown.last() == removal, qPrintable(shown.join(QLatin1Char(' '))));
         if (shown.size() == 2)
             QVERIFY2(!pull.answered && shown.first() == noReply, qPrintable(shown.join(QLatin1Char(' '))));
