@@ -84,20 +84,10 @@ QtObject {
         return null;
     }
 
-    // The first control under `item`. A radio group (the radio buttons beside each other in one
-    // parent) is entered at its chosen option.
+    // The first control under `item` that Tab stops at: a radio group is entered where its own
+    // Tab stop is, at its chosen option.
     function firstControlIn(item: Item): Item {
-        const first = rules.findIn(item, child => rules.isControl(child));
-        const radio = first as RadioButton;
-        if (!radio)
-            return first;
-        const options = radio.parent.children;
-        for (let i = 0; i < options.length; ++i) {
-            const option = options[i] as RadioButton;
-            if (option && option.checked && rules.isControl(option))
-                return option;
-        }
-        return radio;
+        return rules.findIn(item, child => rules.isControl(child) && child.activeFocusOnTab);
     }
 
     // Where the focus starts in an overlay: its default answer (`isDefault`), so that Enter gives
