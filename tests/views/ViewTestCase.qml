@@ -16,6 +16,13 @@ TestCase {
         tryCompare(App, "connect_state", ConnectStates.CONNECT_COMPLETE, 5000);
     }
 
+    // Tab until `control` has the focus, at most once round the window.
+    function tabTo(control) {
+        for (let i = 0; i < 60 && !control.activeFocus; ++i)
+            keyClick(Qt.Key_Tab);
+        verify(control.activeFocus, (control.objectName || control.text) + " takes the focus");
+    }
+
     // Clicks a visible child of `root`, once the layouts above it have placed it.
     function clickItem(root, name) {
         const item = findChild(root, name);

@@ -167,9 +167,7 @@ Item {
             const named = (subject, index) => qsTrId("Accessible_ChoiceOf").arg(qsTrId(subject)).arg(limits[index].name);
             compare(Bench.accessibleNode(near).name, named("Accessible_AFLimitNear", 2));
             compare(Bench.accessibleNode(picker(root, "farPicker")).name, named("Accessible_AFLimitFar", 9));
-            for (let i = 0; i < 20 && !near.activeFocus; ++i)
-                keyClick(Qt.Key_Tab);
-            verify(near.activeFocus);
+            tabTo(near);
             keyClick(Qt.Key_Space);
             tryCompare(near.popup, "opened", true);
             const followed = () => Bench.accessibleNodes(near.popup.contentItem).filter(node => node.selected && node.focused).map(node => node.name);
@@ -258,9 +256,7 @@ Item {
             tryCompare(App, "lock", false, 3000);
             const near = picker(root, "nearPicker");
             const limits = App.basic_info.limitPosition;
-            for (let i = 0; i < 20 && !near.activeFocus; ++i)
-                keyClick(Qt.Key_Tab);
-            verify(near.activeFocus);
+            tabTo(near);
             verify(Bench.accessibleNode(near).expandable);
             compare(Bench.accessibleNode(near).expanded, false);
             Bench.screenReaderEvents();

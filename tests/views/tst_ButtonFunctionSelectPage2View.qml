@@ -48,11 +48,6 @@ Item {
         function test_backGivesTheFocusToTheRowThatOpenedThePage(data) {
             const root = openEditor(1, holding(1, 5));
             const focused = () => top.Window.activeFocusItem;
-            const tabTo = control => {
-                for (let i = 0; i < 30 && focused() !== control; ++i)
-                    keyClick(Qt.Key_Tab);
-                compare(focused(), control);
-            };
             tabTo(find(find(popup(root), "functionRow_7"), "selectButton"));
             keyClick(Qt.Key_Return);
             tryCompare(App.popup, "page_index", 1, 3000);

@@ -314,13 +314,6 @@ Item {
         name: "PopupViewKeys"
         container: top
 
-        // Tab until `control` has the focus, at most once round the popup.
-        function tabTo(control) {
-            for (let i = 0; i < 20 && !control.activeFocus; ++i)
-                keyClick(Qt.Key_Tab);
-            verify(control.activeFocus, control.objectName + " takes the focus");
-        }
-
         // A key that changes the value locks the window while the lens takes it; the focus frame
         // stays on the control through the write and after it.
         function test_theFocusFrameStaysThroughTheWrite_data() {

@@ -143,9 +143,7 @@ Item {
             const root = openPopup(MountTypes.SonyE, 0);
             const defaultOption = find(popup(root), "directionDefault");
             const reverse = find(popup(root), "directionReverse");
-            for (let i = 0; i < 10 && !defaultOption.activeFocus; ++i)
-                keyClick(Qt.Key_Tab);
-            verify(defaultOption.activeFocus);
+            tabTo(defaultOption);
             keyClick(Qt.Key_Down);
             compareWrites(["001:01"]);
             compare(checkedOptions(root), [false, true]);

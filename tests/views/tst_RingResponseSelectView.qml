@@ -208,9 +208,7 @@ Item {
             const named = (step, label) => qsTrId("Accessible_StepNow").arg(qsTrId(step)).arg(qsTrId(label));
             compare([1, 2, 3].map(index => Bench.accessibleNode(angle(index)).role), [Accessible.RadioButton, Accessible.RadioButton, Accessible.RadioButton]);
             compare(steps(), [named("Accessible_AngleDown", "180"), named("Accessible_AngleUp", "180")]);
-            for (let i = 0; i < 20 && !angle(1).activeFocus; ++i)
-                keyClick(Qt.Key_Tab);
-            verify(angle(1).activeFocus);
+            tabTo(angle(1));
             keyClick(Qt.Key_Right);
             compareWrites(["003:02"]);
             verify(angle(2).activeFocus);

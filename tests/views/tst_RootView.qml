@@ -416,13 +416,6 @@ Item {
             return item;
         }
 
-        // Tab until `item` has the focus, at most once round the window.
-        function tabTo(item) {
-            for (let i = 0; i < 60 && focused() !== item; ++i)
-                keyClick(Qt.Key_Tab);
-            compare(focused(), item);
-        }
-
         // From the launch to a setting page by the keys alone: each new page starts with the focus
         // on its first control.
         function test_eachNewPageTakesTheFocus() {
